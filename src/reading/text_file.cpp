@@ -8,6 +8,7 @@
 
 void TextFile::startAfresh(Mode mode, std::size_t blockSize) {
   mode_ = mode;
+  kernels_ = &scanKernels(scanForm);
   handle_ = 0;
   releaseAtClose_ = false;
   source_ = nullptr;

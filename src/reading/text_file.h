@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "reading/byte_buffer.h"
 #include "reading/byte_source.h"
+#include "reading/scan_form.h"
 
 class TextFile {
  public:
@@ -20,6 +21,9 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   Mode mode() const { return mode_; }
+  // The scan kernels of the form in use when the file was bound, for
+  // whatever reads it.
+  const ScanKernels& kernels() const { return *kernels_; }
 
   // Binds the file for reading from a host file, asking the host for at most
   // `blockSize` bytes at a time. A file that the run did not open (the
@@ -86,6 +90,7 @@ class TextFile {
   };
 
   Mode mode_ = Mode::Closed;
+  const ScanKernels* kernels_ = &scanKernels(scanForm);
   platform::Handle handle_ = 0;
   bool releaseAtClose_ = false;
 

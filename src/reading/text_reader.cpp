@@ -16,7 +16,7 @@ void passRestOfLine(TextFile& file) {
   while (file.holdsByte()) {
     const char* start = file.heldBegin();
     const char* end = file.heldEnd();
-    const char* stop = findLineEnd(start, end);
+    const char* stop = file.kernels().findLineEnd(start, end);
     if (stop == end) {
       // A carriage return at the end may begin a CR LF: keep it while the byte
       // after it is fetched. When the data ends after it, it is dropped.
@@ -105,7 +105,7 @@ void readLine(TextFile& file, LineSink& sink) {
       file.consumeTo(stop);
       if (stop == end || sink.settled()) continue;  // settled: the rest is passed over
     } else {
-      stop = findLineStop(start, end);
+      stop = file.kernels().findLineStop(start, end);
       if (stop != start) sink.take(start, static_cast<std::size_t>(stop - start), file.offset());
       file.consumeTo(stop);
       if (stop == end) continue;
@@ -131,7 +131,7 @@ std::string readLine(TextFile& file) {
 void skipLine(TextFile& file) {
   while (file.holdsByte()) {
     const char* end = file.heldEnd();
-    const char* stop = findLineEnd(file.heldBegin(), end);
+    const char* stop = file.kernels().findLineEnd(file.heldBegin(), end);
     file.consumeTo(stop);
     if (stop == end) continue;
     if (*stop == '\n') file.consumeByte();

@@ -7,10 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "reading/byte_codes.h"
 #include "reading/text_file.h"
-
-// The end-of-data byte, and what readChar gives at the end of the data.
-constexpr unsigned char kEndOfData = 26;
 
 // Host files are read in blocks of this size; the standard input in blocks of
 // 128 bytes, so that each opening of it goes on where the last one stopped.

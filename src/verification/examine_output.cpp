@@ -86,7 +86,7 @@ Verdict aboutRoute(VerdictKind kind, std::int64_t position, const std::string& r
 // Line 2 and the end of the output, with `transfers` transfers.
 Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfers,
                     const ExaminationRules& rules) {
-  TripScanner trip(task, transfers);
+  TripScanner trip(task, transfers, file.kernels());
   readLine(file, trip);
   ioTest();
   int stop = peekByte(file);

@@ -5,6 +5,6 @@
 bool transferAllowed(std::string_view earlier, std::string_view later) {
   if (earlier.size() != later.size()) return false;
   DigitComparison comparison;
-  compareDigits(earlier.data(), later.data(), later.size(), comparison);
+  scanKernels(scanForm).compareDigits(earlier.data(), later.data(), later.size(), comparison);
   return comparison.allowsTransfer();
 }

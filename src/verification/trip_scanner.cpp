@@ -24,12 +24,13 @@ const char* firstNonDigit(const char* data, std::size_t size) {
 
 }  // namespace
 
-TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers)
+TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers, const ScanKernels& kernels)
     : task_(task),
+      kernels_(kernels),
       digitCount_(task.digitCount),
       transfers_(transfers),
       expectedLength_(tripLineLength(task.digitCount, transfers)),
-      shortRoutes_(shortRouteScanInUse() && digitCount_ <= kShortRouteDigits) {
+      shortRoutes_(kernels.passShortRoutes != nullptr && digitCount_ <= kShortRouteDigits) {
   // The short-route scan loads whole registers from the route before.
   if (shortRoutes_) {
     route_.roomFor(kShortRouteDigits);
@@ -72,19 +73,17 @@ void TripScanner::lineStops(std::uint64_t offset, int found) {
 
 const char* TripScanner::scan(const char* data, const char* end) {
   while (data != end) {
-#ifdef VERIFIER_VECTOR_SCAN
     if (shortRoutes_ && digitsInRoute_ == 0 && routeIndex_ > 0) {
       // Whole routes in registers; the first route, the tail of a piece and
       // every route that may decide a verdict or stop the line take the way
       // below.
-      std::size_t passed = sse2::passShortRoutes(
+      std::size_t passed = kernels_.passShortRoutes(
           data, static_cast<std::size_t>(end - data), static_cast<std::size_t>(digitCount_),
           previousRoute_.data(), firstLeadingZero_ < 0, firstWrongTransfer_ == 0);
       routeIndex_ += static_cast<std::int64_t>(passed);
       data += passed * static_cast<std::size_t>(digitCount_ + 1);
       if (data == end) break;
     }
-#endif
     if (digitsInRoute_ == digitCount_) {
       // Between two route numbers: exactly one space.
       if (*data != ' ') {
@@ -117,9 +116,9 @@ std::size_t TripScanner::takeDigits(const char* data, std::size_t size) {
   // are at hand; only the first disallowed transfer counts.
   bool comparing = routeIndex_ > 0 && firstWrongTransfer_ == 0;
   DigitComparison before = comparison_;
-  bool allDigits = comparing ? copyAndCompareDigits(digits, data, previousRoute_.data() + kept,
-                                                    size, comparison_)
-                             : copyDigits(digits, data, size);
+  bool allDigits = comparing ? kernels_.copyAndCompareDigits(
+                                   digits, data, previousRoute_.data() + kept, size, comparison_)
+                             : kernels_.copyDigits(digits, data, size);
   if (!allDigits) {
     // A byte that is no digit: a fault, or where the line stops, which ends
     // this piece of the route; the digits before it are taken again.
@@ -131,7 +130,7 @@ std::size_t TripScanner::takeDigits(const char* data, std::size_t size) {
     size = static_cast<std::size_t>(other - data);
     comparison_ = before;
     std::memcpy(digits, data, size);
-    if (comparing) compareDigits(previousRoute_.data() + kept, digits, size, comparison_);
+    if (comparing) kernels_.compareDigits(previousRoute_.data() + kept, digits, size, comparison_);
     if (size == 0) return 0;
   }
   if (kept == 0 && data[0] == '0' && firstLeadingZero_ < 0) firstLeadingZero_ = routeIndex_;

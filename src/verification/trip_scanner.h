@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reading/byte_buffer.h"
+#include "reading/scan_form.h"
 #include "reading/task_files.h"
 #include "reading/text_reader.h"
 #include "verdict/verdict.h"
@@ -19,7 +20,7 @@ class TripScanner : public LineSink {
   // The trip line's number in the output, for its faults.
   static constexpr std::int32_t kLine = 2;
 
-  TripScanner(const TaskInput& task, std::int32_t transfers);
+  TripScanner(const TaskInput& task, std::int32_t transfers, const ScanKernels& kernels);
 
   void take(const char* data, std::size_t size, std::uint64_t offset) override;
   // A wrong layout is final: the rest of the line is not looked at.
@@ -59,6 +60,7 @@ class TripScanner : public LineSink {
   void faultAt(const char* at, Expectation expected);
 
   const TaskInput& task_;
+  const ScanKernels& kernels_;
   std::int64_t digitCount_;
   std::int64_t transfers_;
   std::int64_t expectedLength_;
