@@ -37,7 +37,11 @@ void passRestOfLine(TextFile& file) {
 
 class StringSink : public LineSink {
  public:
-  void take(const char* data, std::size_t size, std::uint64_t) override { text.append(data, size); }
+  const char* take(const HeldBytes& held) override {
+    const char* stop = held.lineStop();
+    text.append(held.from, static_cast<std::size_t>(stop - held.from));
+    return stop;
+  }
   std::string text;
 };
 
@@ -97,19 +101,11 @@ void readLine(TextFile& file, LineSink& sink) {
   for (;;) {
     if (!file.holdsByte()) return;
     if (sink.settled()) return passRestOfLine(file);
-    const char* start = file.heldBegin();
     const char* end = file.heldEnd();
-    const char* stop;
-    if (sink.findsLineStops()) {
-      stop = sink.takeToLineStop(start, end, file.offset());
-      file.consumeTo(stop);
-      if (stop == end || sink.settled()) continue;  // settled: the rest is passed over
-    } else {
-      stop = file.kernels().findLineStop(start, end);
-      if (stop != start) sink.take(start, static_cast<std::size_t>(stop - start), file.offset());
-      file.consumeTo(stop);
-      if (stop == end) continue;
-    }
+    const char* stop = sink.take({file.heldBegin(), end, file.offset(), &file.kernels()});
+    file.consumeTo(stop);
+    // Before any other byte the sink has settled: the rest is passed over.
+    if (stop == end || !isLineStop(*stop)) continue;
     if (static_cast<unsigned char>(*stop) != '\r') return;
     // A carriage return: the byte after it decides. Fetching more keeps the
     // carriage return, now at the front of the buffer.

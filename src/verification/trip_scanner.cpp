@@ -38,19 +38,22 @@ TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers, const Sc
   }
 }
 
+FormatFault TripScanner::fault(std::int32_t line, std::uint64_t offset, Expectation expected,
+                               int found) {
+  return FormatFault{line, offset, expected, found};
+}
+
 void TripScanner::faultAt(const char* at, Expectation expected) {
-  fault_ = FormatFault{kLine, pieceOffset_ + static_cast<std::uint64_t>(at - piece_), expected,
-                       static_cast<unsigned char>(*at)};
+  fault_ = fault(kLine, pieceOffset_ + static_cast<std::uint64_t>(at - piece_), expected,
+                 static_cast<unsigned char>(*at));
 }
 
-void TripScanner::take(const char* data, std::size_t size, std::uint64_t offset) {
-  takeToLineStop(data, data + size, offset);
-}
-
-const char* TripScanner::takeToLineStop(const char* from, const char* to, std::uint64_t offset) {
+const char* TripScanner::take(const HeldBytes& held) {
+  const char* from = held.from;
+  const char* to = held.to;
   if (fault_) return from;
   piece_ = from;
-  pieceOffset_ = offset;
+  pieceOffset_ = held.offset;
   // Only what the line may still hold is scanned; a byte beyond it is where
   // the line should have ended, unless the line stops there.
   std::int64_t room = std::max<std::int64_t>(expectedLength_ - length_, 0);
@@ -63,12 +66,23 @@ const char* TripScanner::takeToLineStop(const char* from, const char* to, std::u
   return stopped;
 }
 
-void TripScanner::lineStops(std::uint64_t offset, int found) {
-  if (fault_ || length_ == expectedLength_) return;
-  // Too short: a route number or the space after one was due here.
-  bool betweenRoutes = digitsInRoute_ == digitCount_ && length_ > 0;
-  fault_ =
-      FormatFault{kLine, offset, betweenRoutes ? Expectation::Space : Expectation::Digit, found};
+const std::optional<FormatFault>& TripScanner::lineEnds(std::uint64_t offset, int stop,
+                                                        bool lineFeedEnds) {
+  if (fault_) return fault_;
+  if (length_ != expectedLength_) {
+    // Too short: a route number or the space after one was due here.
+    bool betweenRoutes = digitsInRoute_ == digitCount_ && length_ > 0;
+    fault_ = fault(kLine, offset, betweenRoutes ? Expectation::Space : Expectation::Digit, stop);
+  } else if (stop != kCarriageReturn && !(stop == kLineFeed && lineFeedEnds)) {
+    fault_ = fault(kLine, offset, Expectation::LineBreak, stop);
+  }
+  return fault_;
+}
+
+FormatFault TripScanner::dataGoesOn(unsigned char extra, std::uint64_t offset, int next) const {
+  // The one more character stands on the next line, or ends it.
+  std::int32_t line = kLine + (extra == kLineFeed ? 2 : 1);
+  return fault(line, offset, Expectation::EndOfData, next);
 }
 
 const char* TripScanner::scan(const char* data, const char* end) {

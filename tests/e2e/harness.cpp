@@ -278,5 +278,5 @@ std::string fixtureVerdictLine(const std::string& fixture, long long points) {
   Verdict verdict = expectedVerdict(fixture);
   const VerdictKindRow& row = rowOf(verdict.kind);
   return verdictLine(std::string(row.name),
-                     row.number == LineNumber::Points ? points : verdict.transferNumber);
+                     row.number == LineNumber::Points ? points : verdict.transferNumber());
 }

@@ -31,7 +31,7 @@ std::string expectedMessage(const std::string& verdict) {
   Verdict named = verdictNamed(verdict);
   const VerdictKindRow& row = rowOf(named.kind);
   std::string transfer =
-      row.number == LineNumber::TransferNumber ? std::to_string(named.transferNumber) : "";
+      row.number == LineNumber::TransferNumber ? std::to_string(named.transferNumber()) : "";
   return utf8Text(std::string(row.message) + transfer + std::string(row.messageEnd)) + " (" +
          std::string(row.gloss) + transfer + ")";
 }

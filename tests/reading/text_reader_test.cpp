@@ -72,10 +72,13 @@ TEST_F(ReaderTest, ReadLineStopsAtTheLineBreakAndLeavesIt) {
 class SettlingSink : public LineSink {
  public:
   explicit SettlingSink(bool settledAtOnce) : settledAtOnce_(settledAtOnce) {}
-  void take(const char* data, std::size_t size, std::uint64_t) override {
+  const char* take(const HeldBytes& held) override {
+    const char* stop = held.lineStop();
+    if (stop == held.from) return stop;
     EXPECT_FALSE(settled());
-    gathered.append(data, size);
+    gathered.append(held.from, static_cast<std::size_t>(stop - held.from));
     ++pieces;
+    return stop;
   }
   bool settled() const override { return settledAtOnce_ || pieces > 0; }
   std::string gathered;
@@ -123,12 +126,10 @@ TEST_F(ReaderTest, ASettledSinkLeavesTheLineWhereAGatheringOneDoes) {
 class StopFindingSink : public LineSink {
  public:
   explicit StopFindingSink(int settleAt) : settleAt_(settleAt) {}
-  void take(const char*, std::size_t, std::uint64_t) override {
-    ADD_FAILURE() << "given a piece instead of the bytes held";
-  }
   bool settled() const override { return settled_; }
-  bool findsLineStops() const override { return true; }
-  const char* takeToLineStop(const char* from, const char* to, std::uint64_t) override {
+  const char* take(const HeldBytes& held) override {
+    const char* from = held.from;
+    const char* to = held.to;
     EXPECT_FALSE(settled_);
     for (; from != to; ++from) {
       int c = static_cast<unsigned char>(*from);

@@ -30,7 +30,7 @@ Verdict verdictNamed(const std::string& text) {
   const VerdictKindRow* row = rowNamed(name);
   if (row == nullptr) throw std::runtime_error("no verdict kind is named \"" + name + "\"");
   Verdict verdict{row->kind};
-  if (row->number == LineNumber::TransferNumber && !(in >> verdict.transferNumber)) {
+  if (row->number == LineNumber::TransferNumber && !(in >> verdict.details.routePosition)) {
     throw std::runtime_error("no transfer number after " + name);
   }
   std::string rest;

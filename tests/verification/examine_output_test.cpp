@@ -60,7 +60,7 @@ void expectVerdicts(const TaskInput& task, const ExamCase* cases, std::size_t co
         EXPECT_EQ(verdict.kind, c.verdict)
             << c.name << ", block " << block << ", " << scanFormName(path);
         if (verdict.kind == c.verdict) {
-          EXPECT_EQ(verdict.transferNumber, c.transferNumber) << c.name;
+          EXPECT_EQ(verdict.transferNumber(), c.transferNumber) << c.name;
         }
       }
     }

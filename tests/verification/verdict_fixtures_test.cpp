@@ -38,7 +38,7 @@ TEST_P(VerdictFixtureTest, ExaminationGivesTheFixturesVerdict) {
       openMemory(outputFile, output, block);
       Verdict verdict = examineOutput(outputFile, task, juryTransfers);
       EXPECT_EQ(verdict.kind, expected.kind);
-      EXPECT_EQ(verdict.transferNumber, expected.transferNumber);
+      EXPECT_EQ(verdict.transferNumber(), expected.transferNumber());
       EXPECT_EQ(ioCode, 0) << "a failure code is pending";
     }
   }
