@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verdict/verdict.h"
@@ -64,6 +65,14 @@ bool writeStandardOutput(const std::string& text);
 // Writes the message and a line feed to the standard error stream, then ends
 // the process with the given status.
 [[noreturn]] void finish(int status, const std::string& message);
+
+// The start of every front end's run: the host's start-up, the arguments, the
+// answer to --version and --help (program_info.h), and, when the first
+// `fileCount` arguments are not all there, the usage failure: its message on
+// the standard error stream and exit status `checkFailedStatus`. Gives the
+// arguments.
+std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program,
+                                       std::size_t fileCount, int checkFailedStatus);
 
 // The exit status of each outcome, for conventions that tell outcomes apart by
 // the exit status alone.

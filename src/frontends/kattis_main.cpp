@@ -6,7 +6,6 @@
 // feedback directory, or to the standard error stream when the directory does
 // not take it.
 #include "frontends/front_end.h"
-#include "frontends/program_info.h"
 #include "platform/path_text.h"
 #include "platform/platform.h"
 
@@ -19,14 +18,9 @@ constexpr int kJudgeError = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::startup();
   // Flags after the feedback directory configure other validators; this one
   // has none and ignores them.
-  std::vector<std::string> arguments = platform::arguments(argc, argv);
-  answerInformationRequest(arguments, "verifier-kattis");
-  if (!fileArgumentsGiven(arguments, 3)) {
-    finish(kJudgeError, usageFailure(usageLine("verifier-kattis")).message);
-  }
+  std::vector<std::string> arguments = startFrontEnd(argc, argv, "verifier-kattis", 3, kJudgeError);
   Result result = judge({arguments[0], arguments[1], ""}, false);
   std::string feedback = platform::fileInDirectory(arguments[2], "judgemessage.txt");
   if (std::optional<Result> failure = writeMessageFile(feedback, result.message + "\n")) {
