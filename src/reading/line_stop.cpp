@@ -17,4 +17,9 @@ const char* findLineEnd(const char* from, const char* to) {
   return from;
 }
 
+const char* passCarriageReturns(const char* from, const char* to) {
+  while (from != to && static_cast<unsigned char>(*from) == kCarriageReturn) ++from;
+  return from;
+}
+
 }  // namespace plain

@@ -10,11 +10,14 @@ namespace plain {
 const char* findLineStop(const char* from, const char* to);
 // The first line feed or code-26 byte in [from, to), or `to`.
 const char* findLineEnd(const char* from, const char* to);
+// The first byte in [from, to) that is no carriage return, or `to`.
+const char* passCarriageReturns(const char* from, const char* to);
 }  // namespace plain
 
 #ifdef VERIFIER_VECTOR_SCAN
 namespace sse2 {
 const char* findLineStop(const char* from, const char* to);
 const char* findLineEnd(const char* from, const char* to);
+const char* passCarriageReturns(const char* from, const char* to);
 }  // namespace sse2
 #endif

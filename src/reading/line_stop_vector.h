@@ -72,4 +72,23 @@ const char* findLineEnd(const char* from, const char* to) {
   return find<V, false, kLineFeed, kEndOfData>(from, to, plain::findLineEnd);
 }
 
+// 64 bytes, then a vector, at a time while all are carriage returns.
+template <class V>
+const char* passCarriageReturns(const char* from, const char* to) {
+  const typename V::Vector carriageReturn = V::splat(kCarriageReturn);
+  for (; to - from >= 64; from += 64) {
+    Block64<V> block(from);
+    typename V::Vector all = V::splat(0xFF);
+    for (std::size_t k = 0; k < Block64<V>::kVectors; ++k) {
+      all = V::both(all, V::equal(block.part[k], carriageReturn));
+    }
+    if (V::bits(all) != V::kAllBits) break;
+  }
+  for (; to - from >= static_cast<std::ptrdiff_t>(V::kWidth); from += V::kWidth) {
+    std::uint64_t others = ~V::bits(V::equal(V::load(from), carriageReturn)) & V::kAllBits;
+    if (others != 0) return from + std::countr_zero(others);
+  }
+  return plain::passCarriageReturns(from, to);
+}
+
 }  // namespace vector_scan

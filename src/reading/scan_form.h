@@ -36,6 +36,7 @@ struct DigitComparison;  // verification/digit_blocks.h
 struct ScanKernels {
   const char* (*findLineStop)(const char* from, const char* to);
   const char* (*findLineEnd)(const char* from, const char* to);
+  const char* (*passCarriageReturns)(const char* from, const char* to);
   bool (*copyDigits)(char* into, const char* data, std::size_t size);
   void (*compareDigits)(const char* earlier, const char* later, std::size_t size,
                         DigitComparison& comparison);

@@ -15,6 +15,10 @@ const char* findLineEnd(const char* from, const char* to) {
   return vector_scan::findLineEnd<Sse2>(from, to);
 }
 
+const char* passCarriageReturns(const char* from, const char* to) {
+  return vector_scan::passCarriageReturns<Sse2>(from, to);
+}
+
 bool copyDigits(char* into, const char* data, std::size_t size) {
   return vector_scan::copyDigits<Sse2>(into, data, size);
 }

@@ -35,6 +35,17 @@ void passRestOfLine(TextFile& file) {
   }
 }
 
+// At a lone carriage return: drops it and every one after it in the bytes held,
+// as a block, so that a run of them costs no more than other bytes. The last
+// carriage return of the run stays when a line feed follows it, and when it
+// ends the bytes held, until the byte after it is fetched.
+void passLoneCarriageReturns(TextFile& file) {
+  const char* end = file.heldEnd();
+  const char* other = file.kernels().passCarriageReturns(file.heldBegin() + 1, end);
+  bool lastWaits = other == end || static_cast<unsigned char>(*other) == kLineFeed;
+  file.consumeTo(lastWaits ? other - 1 : other);
+}
+
 class StringSink : public LineSink {
  public:
   const char* take(const HeldBytes& held) override {
@@ -114,7 +125,7 @@ void readLine(TextFile& file, LineSink& sink) {
       return;
     }
     if (file.heldBegin()[1] == '\n') return;
-    file.consumeByte();  // a lone carriage return is dropped
+    passLoneCarriageReturns(file);
   }
 }
 

@@ -50,6 +50,12 @@ const LineCase kLineCases[] = {
     {"EmptyFile", "", "", ""},
     {"EmptyLine", "\r\nx", "", "\r\nx"},
     {"LongLine", std::string(1000, '7') + "\n", std::string(1000, '7'), "\n"},
+    // Runs of lone carriage returns, dropped as blocks, longer than a block
+    // of the vector scans and than most reads.
+    {"RunOfLoneCrs", "a" + std::string(200, '\r') + "b\r\nc", "ab", "\r\nc"},
+    {"RunOfCrsBeforeLf", "a" + std::string(150, '\r') + "\r\nc", "a", "\r\nc"},
+    {"RunOfCrsAtTheEnd", "a" + std::string(100, '\r'), "a", ""},
+    {"RunOfCrsBeforeCode26", "a" + std::string(70, '\r') + "\x1a" + "b", "a", ""},
 };
 
 TEST_F(ReaderTest, ReadLineStopsAtTheLineBreakAndLeavesIt) {
