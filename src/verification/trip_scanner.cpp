@@ -58,7 +58,12 @@ const char* TripScanner::take(const HeldBytes& held) {
   // the line should have ended, unless the line stops there.
   std::int64_t room = std::max<std::int64_t>(expectedLength_ - length_, 0);
   const char* end = from + std::min<std::int64_t>(room, to - from);
+  // Once a carriage return has stopped the line, more may follow: each piece
+  // is then scanned only to its first stop, found as a block, so that a route
+  // broken by many of them is not scanned again from each to its end.
+  if (stoppedAtReturn_) end = kernels_.findLineStop(from, end);
   const char* stopped = scan(from, end);
+  stoppedAtReturn_ = stoppedAtReturn_ || (stopped != to && *stopped == '\r');
   length_ += stopped - from;
   if (!fault_ && stopped == end && end != to && !isLineStop(*end)) {
     faultAt(end, Expectation::LineBreak);

@@ -68,6 +68,7 @@ class TripScanner : public LineSink {
   std::int64_t expectedLength_;
   bool shortRoutes_;  // routes are taken in registers where they can be
   std::int64_t length_ = 0;
+  bool stoppedAtReturn_ = false;  // a carriage return has stopped the line
   std::optional<FormatFault> fault_;
   // The piece being scanned and its offset in the file, for a fault's offset.
   const char* piece_ = nullptr;
