@@ -53,10 +53,10 @@ Result judge(const JudgedFiles& files, bool hasPresentationError) {
   TextFile file;
   TaskInput task;
   std::int32_t juryTransfers = 0;
-  std::string reading = "task input file \"" + files.taskInput + "\"";
+  std::string reading = "task input file " + quotedBytes(files.taskInput);
   try {
     task = readTaskInput(file, files.taskInput);
-    reading = "jury answer file \"" + files.juryAnswer + "\"";
+    reading = "jury answer file " + quotedBytes(files.juryAnswer);
     juryTransfers = readJuryAnswer(file, files.juryAnswer, task.digitCount);
   } catch (...) {
     return takeCurrentFailure([&reading](const Exception& failure) {
@@ -115,7 +115,7 @@ std::optional<Result> writeMessageFile(const std::string& name, const std::strin
     file.close();
     ioTest();
   } catch (const Exception& failure) {
-    return checkFailed("feedback file \"" + name + "\": " + failureText(failure));
+    return checkFailed("feedback file " + quotedBytes(name) + ": " + failureText(failure));
   }
   return std::nullopt;
 }

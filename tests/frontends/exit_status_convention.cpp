@@ -42,6 +42,11 @@ std::vector<Case> ExitStatusConvention::sharedCases() const {
   for (const JuryFault& fault : juryFaults()) {
     all.push_back({fault.name, call(fault.files), {checkFailed, ::checkFailed(fault.text) + "\n"}});
   }
+  all.push_back({"FileNameEscaped",
+                 call(acceptedFiles(), {kOddName, kOutputName, kAnswerName}),
+                 {checkFailed, ::checkFailed(std::string("task input file \"") + kOddNameEscaped +
+                                             "\": EInOutError: File not found.") +
+                                   "\n"}});
   TestFiles noOutput = acceptedFiles();
   noOutput.output.reset();
   all.push_back(verdictCase("MissingOutputIsTheContestants", noOutput, "ReadError"));

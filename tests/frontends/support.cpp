@@ -7,6 +7,8 @@
 const char* const kInputName = "input.txt";
 const char* const kAnswerName = "answer.txt";
 const char* const kOutputName = "output.txt";
+const char* const kOddName = "say \"07\"\\\t\xD0\x86.txt";
+const char* const kOddNameEscaped = R"(say \"07\"\\\t\xD0\x86.txt)";
 
 TestFiles acceptedFiles() {
   return {kTask, kAnswer, kOutput};

@@ -54,6 +54,11 @@ extern const char* const kInputName;
 extern const char* const kAnswerName;
 extern const char* const kOutputName;
 
+// A file name with a quote, a backslash, a tab and a Cyrillic letter in UTF-8,
+// and that name as the front ends' messages show it between double quotes.
+extern const char* const kOddName;
+extern const char* const kOddNameEscaped;
+
 // The files to create for a run; the output only when it is to be a file.
 std::vector<FileToCreate> filesToCreate(const TestFiles& files, bool outputAsFile = true);
 
