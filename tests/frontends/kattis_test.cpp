@@ -92,10 +92,20 @@ std::vector<Case> cases() {
   both.invocation.files.pop_back();
   all.push_back(both);
 
+  // The usage goes where the other messages go: to the feedback directory when
+  // the call names one that takes it.
+  const std::string usage =
+      checkFailed("usage: verifier-kattis input answer feedback_dir [flags] < output");
   all.push_back(
-      {"TwoArguments", call(acceptedFiles(), {kInputName, kAnswerName}),
-       judgeError(checkFailed("usage: verifier-kattis input answer feedback_dir [flags] < output"),
-                  false)});
+      {"TwoArguments", call(acceptedFiles(), {kInputName, kAnswerName}), judgeError(usage, false)});
+  all.push_back({"EmptyFeedbackName", call(acceptedFiles(), {kInputName, kAnswerName, ""}),
+                 judgeError(usage, false)});
+  all.push_back({"EmptyInputNameWithFeedback",
+                 call(acceptedFiles(), {"", kAnswerName, "feedback/"}), judgeError(usage)});
+  Case usageLost{"EmptyAnswerNameWithMissingFeedback",
+                 call(acceptedFiles(), {kInputName, "", "feedback/"}), judgeError(usage, false)};
+  usageLost.invocation.files.pop_back();
+  all.push_back(usageLost);
   return all;
 }
 
