@@ -63,6 +63,11 @@ Result judge(const JudgedFiles& files, bool hasPresentationError) {
       return checkFailed(reading + ": " + failureText(failure));
     });
   }
+  // No trip has fewer than 0 transfers: every output would be judged wrong.
+  if (juryTransfers < 0) {
+    return checkFailed(reading + ": the jury's count " + decimalText(juryTransfers) +
+                       " is negative, and no trip has fewer than 0 transfers");
+  }
   Verdict verdict = judgeOutputFile(file, files.output, task, juryTransfers);
   if (juryAnswerBeaten(verdict)) {
     return checkFailed("the jury's answer " + decimalText(juryTransfers) +
