@@ -82,8 +82,10 @@ std::vector<Case> cases() {
                              false)};
   noFeedback.invocation.files.pop_back();
   all.push_back(noFeedback);
-  all.push_back({"FeedbackNameEscaped", call(acceptedFiles(), {kInputName, kAnswerName, kOddName}),
-                 judgeError(checkFailed(std::string("feedback file \"") + kOddNameEscaped +
+  const OddName odd = oddName();
+  all.push_back({"FeedbackNameEscaped",
+                 call(acceptedFiles(), {kInputName, kAnswerName, odd.passed + "/"}),
+                 judgeError(checkFailed("feedback file \"" + odd.escaped +
                                         "/judgemessage.txt\": EInOutError: Invalid filename."),
                             false)});
   // The jury's fault stays the message when the feedback cannot be written.
