@@ -8,7 +8,7 @@
 if(NOT WIN32)
   set(KATTIS_VALIDATOR_FOLDER ${PROJECT_BINARY_DIR}/kattis/output_validators/verifier)
   set(KATTIS_VALIDATOR_ZIP ${PROJECT_BINARY_DIR}/kattis/verifier.zip)
-  set(KATTIS_VALIDATOR_SCRIPTS ${PROJECT_SOURCE_DIR}/src/frontends/kattis_output_validator)
+  set(KATTIS_VALIDATOR_SCRIPTS ${VALIDATOR_SCRIPTS}/output)
   add_custom_command(
     OUTPUT ${KATTIS_VALIDATOR_FOLDER}/build ${KATTIS_VALIDATOR_FOLDER}/run
       ${KATTIS_VALIDATOR_FOLDER}/verifier-kattis ${KATTIS_VALIDATOR_ZIP}

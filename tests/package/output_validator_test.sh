@@ -18,7 +18,23 @@ fail() {
 # A scratch directory whose path holds a space, as an unquoted name in the
 # scripts would break on it.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/output validator.XXXXXX")
+chmod 755 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
+
+# As DOMjudge's judgehost does it: the files belong to one user (the
+# judgehost's), build and run run as another (the judging user), in a folder
+# that every user may write. Tests run as root, which can be both; otherwise
+# everything runs as the caller, who owns the files.
+files_owner=23456 judging_user=()
+if [ "$(id -u)" = 0 ]; then
+  judging_user=(setpriv --reuid=34567 --regid=34567 --clear-groups)
+fi
+# hand_over FOLDER: gives every file in FOLDER to the files' owner and makes
+# FOLDER itself writable by every user.
+hand_over() {
+  if [ "$(id -u)" = 0 ]; then chown -R "$files_owner:$files_owner" "$1"; fi
+  chmod 777 "$1"
+}
 
 # The names in a directory, one a line, sorted.
 names() { (cd "$1" && LC_ALL=C ls -A); }
@@ -68,8 +84,8 @@ check_zip() {
 # exit status.
 judge() {
   local validator=$1 test=$2 output=$3 status=0
-  rm -rf "$scratch/feedback" && mkdir "$scratch/feedback"
-  "$validator/run" "$test.in" "$test.ans" "$scratch/feedback/" <"$output" \
+  rm -rf "$scratch/feedback" && mkdir -m 777 "$scratch/feedback"
+  "${judging_user[@]}" "$validator/run" "$test.in" "$test.ans" "$scratch/feedback/" <"$output" \
     2>"$scratch/stderr" || status=$?
   echo "$status"
 }
@@ -95,14 +111,15 @@ check_import() {
 
   # An import keeps the execute bit on build and run alone.
   find "$imported" -type f ! -name build ! -name run -exec chmod a-x {} +
+  hand_over "$validator"
   local status
   status=$(judge "$validator" "${tests[0]}" "${tests[0]}.ans")
-  [ "$status" = 126 ] || fail "before build, run ends with $status, not 126 (the program is not executable)"
+  [ "$status" = 127 ] || fail "before build, run ends with $status, not 127 (no program to run)"
 
-  (cd "$validator" && ./build) || fail "build failed"
+  (cd "$validator" && "${judging_user[@]}" ./build) || fail "build failed"
   # Again, and from elsewhere: it changes nothing and still succeeds.
-  (cd / && "$validator/build") || fail "build failed when run again"
-  [ -x "$validator/verifier-kattis" ] || fail "build left verifier-kattis not executable"
+  (cd / && "${judging_user[@]}" "$validator/build") || fail "build failed when run again"
+  [ ! -x "$validator/verifier-kattis" ] || fail "build changed the mode of the shipped program"
 
   # Every answer is a full correct output: as a contestant's output it passes.
   for test in "${tests[@]}"; do
