@@ -27,7 +27,7 @@ build_packages() {
   local build=$1
   shift
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVERIFIER_TESTS=OFF "$@" >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   rm -f "$build"/*.deb "$build"/*.tar.gz "$build"/*.zip
   (cd "$build" && cpack >/dev/null)
 }
