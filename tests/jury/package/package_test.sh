@@ -3,9 +3,11 @@
 #   package_test.sh PART JURY PROGRAMS TESTS
 # PART is problem-package, cms, ejudge or refusals; JURY the built
 # verifier-jury, PROGRAMS the folder of the built programs, TESTS the
-# organiser's tests of examples/tests.
+# organiser's tests of examples/tests. The release's packages of the example:
+#   package_test.sh release - PROGRAMS TESTS DIST VERSION
+# with PROGRAMS the release's stripped programs and DIST its files.
 set -euo pipefail
-part=$1 jury=$2 programs=$3 tests=$4
+part=$1 jury=$2 programs=$3 tests=$4 dist=${5:-} version=${6:-}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -62,7 +64,17 @@ judge_output() {
 
 check_problem_package() {
   package problem-package
-  local folder=$scratch/out/schooltrip expected test
+  check_problem_folder "$scratch/out/schooltrip"
+  # The zip holds the same files, with the same modes.
+  unzip -q "$scratch/out/schooltrip.zip" -d "$scratch/unzipped"
+  expect_tree "$scratch/unzipped" "$(tree "$scratch/out/schooltrip")"
+  diff -r "$scratch/out/schooltrip" "$scratch/unzipped" >/dev/null ||
+    fail "the zip's files differ from the folder's"
+  check_import "$scratch/out/schooltrip"
+}
+
+check_problem_folder() {
+  local folder=$1 expected test
   expected=$(
     for test in sample/01-example $(printf 'secret/%s ' $test_names); do
       printf '644 data/%s.ans\n644 data/%s.in\n' "$test" "$test"
@@ -78,16 +90,11 @@ check_problem_package() {
     fail "the input validator's program is not verifier-jury"
   cmp -s "$folder/output_validators/verifier/verifier-kattis" "$programs/verifier-kattis" ||
     fail "the output validator's program is not verifier-kattis"
-  # The zip holds the same files, with the same modes.
-  unzip -q "$scratch/out/schooltrip.zip" -d "$scratch/unzipped"
-  expect_tree "$scratch/unzipped" "$expected"
-  diff -r "$folder" "$scratch/unzipped" >/dev/null || fail "the zip's files differ from the folder's"
   ! grep -rlq $'\r' "$folder/data" || fail "data with CR in it: $(grep -rl $'\r' "$folder/data")"
   grep -qx 'validation: custom' "$folder/problem.yaml" || fail "problem.yaml: no validation: custom"
   grep -qx 'name: Trip to school' "$folder/problem.yaml" || fail "problem.yaml: the authors' name lost"
   [ "$(head -2 "$folder/data/sample/01-example.ans")" = $'2\n12 13 31' ] ||
     fail "the example's answer is $(cat "$folder/data/sample/01-example.ans")"
-  check_import "$folder"
 }
 
 # The package as an import leaves it: the execute bit on build and run
@@ -138,7 +145,11 @@ ordered_inputs() { printf '%s\n' "$tests"/sample/*.in "$tests"/secret/*.in; }
 
 check_cms() {
   package cms
-  local folder=$scratch/out/schooltrip expected i=0 input status
+  check_cms_folder "$scratch/out/schooltrip"
+}
+
+check_cms_folder() {
+  local folder=$1 expected i=0 input status
   expected=$(
     printf '755 check/checker\n'
     for n in 0 1 2 3 4 5; do printf '644 input/input%s.txt\n' "$n"; done
@@ -166,7 +177,11 @@ check_cms() {
 
 check_ejudge() {
   package ejudge
-  local folder=$scratch/out/schooltrip expected n input status
+  check_ejudge_folder "$scratch/out/schooltrip"
+}
+
+check_ejudge_folder() {
+  local folder=$1 expected n input status
   expected=$(
     for n in 001 002 003 004 005 006; do printf '644 tests/%s.ans\n644 tests/%s.dat\n' "$n" "$n"; done
     printf '644 problem.cfg\n755 verifier-ejudge\n'
@@ -216,7 +231,35 @@ a third path|arguments+=(extra)|2|usage: verifier-jury package
 CASES
 }
 
+# The release's files: the problem package zip imported as DOMjudge and
+# Kattis import it, CMS's and ejudge's folders unpacked and judged, and the
+# output validator zip on its own, all with the release's stripped programs.
+check_release() {
+  mkdir "$scratch/problem" "$scratch/systems" "$scratch/validator"
+  unzip -q "$dist/schooltrip-problem-package.zip" -d "$scratch/problem/schooltrip"
+  check_problem_folder "$scratch/problem/schooltrip"
+  check_import "$scratch/problem/schooltrip"
+  tar -xzf "$dist/schooltrip-cms.tar.gz" -C "$scratch/systems"
+  check_cms_folder "$scratch/systems/schooltrip"
+  rm -rf "$scratch/systems/schooltrip"
+  tar -xzf "$dist/schooltrip-ejudge.tar.gz" -C "$scratch/systems"
+  check_ejudge_folder "$scratch/systems/schooltrip"
+
+  local validator=$scratch/validator/verifier status
+  unzip -q "$dist/verifier-output-validator-${version//./_}.zip" -d "$validator"
+  expect_tree "$validator" $'755 build\n755 run\n755 verifier-kattis'
+  cmp -s "$validator/verifier-kattis" "$programs/verifier-kattis" ||
+    fail "the validator zip's program is not the release's stripped verifier-kattis"
+  chmod a-x "$validator/verifier-kattis"
+  hand_over "$validator"
+  (cd "$validator" && "${judging_user[@]}" ./build) || fail "the validator zip's build failed"
+  status=$(judge_output "$validator" "$scratch/problem/schooltrip/data/sample/01-example" \
+    "$scratch/problem/schooltrip/data/sample/01-example.ans")
+  [ "$status" = 42 ] || fail "the validator zip gives $status on the example"
+}
+
 case "$part" in
+  release) check_release ;;
   problem-package) check_problem_package ;;
   cms) check_cms ;;
   ejudge) check_ejudge ;;
