@@ -15,8 +15,8 @@ std::string reasonOf(std::string_view route, const DigitProfile& profile, std::i
     return "ends with a blank";
   }
   if (route.size() != static_cast<std::size_t>(digitCount)) {
-    return "has " + decimalText(static_cast<std::int64_t>(route.size())) + " bytes, not " +
-           decimalText(digitCount);
+    return "has " + decimalText(static_cast<std::int64_t>(route.size())) +
+           (route.size() == 1 ? " byte" : " bytes") + ", not " + decimalText(digitCount);
   }
   if (profile.atMost[9] != digitCount) return "holds a byte that is no digit";
   if (route.front() == '0') return "starts with 0";

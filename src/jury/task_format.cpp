@@ -83,8 +83,8 @@ class FormatCursor {
 
   [[noreturn]] void fail(std::size_t offset, const char* expected, const std::string& found) {
     throw TaskFormatFault{"line " + decimalText(line_) + ", byte offset " +
-                      decimalText(static_cast<std::int64_t>(offset)) + ": expected " + expected +
-                      ", found " + found};
+                          decimalText(static_cast<std::int64_t>(offset)) + ": expected " +
+                          expected + ", found " + found};
   }
 
   std::string_view text_;
