@@ -5,6 +5,7 @@
 // the jury's files are at fault: no score, the message, exit status 1, which
 // CMS reports to the admins as a failed evaluation.
 #include "frontends/front_end.h"
+#include "frontends/program_info.h"
 #include "platform/platform.h"
 
 namespace {
@@ -14,8 +15,10 @@ constexpr int kCheckFailed = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments = startFrontEnd(argc, argv, "verifier-cms", 3, kCheckFailed);
-  Result result = judge({arguments[0], arguments[1], arguments[2]}, false);
+  std::vector<std::string> arguments = startFrontEnd(argc, argv, "verifier-cms");
+  Result result = fileArgumentsGiven(arguments, 3)
+                      ? judge({arguments[0], arguments[1], arguments[2]}, false)
+                      : usageFailure(usageLine("verifier-cms"));
   if (result.outcome == Outcome::CheckFailed) finish(kCheckFailed, result.message);
   if (!writeStandardOutput(result.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n")) {
     finish(kCheckFailed, checkFailed("the score cannot be written to the standard output").message);

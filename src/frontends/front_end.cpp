@@ -54,15 +54,20 @@ Result judge(const JudgedFiles& files, bool hasPresentationError) {
   TextFile file;
   TaskInput task;
   std::int32_t juryTransfers = 0;
-  std::string reading = "task input file \"" + files.taskInput + "\"";
+  std::string reading = "task input file " + quotedBytes(files.taskInput);
   try {
     task = readTaskInput(file, files.taskInput);
-    reading = "jury answer file \"" + files.juryAnswer + "\"";
+    reading = "jury answer file " + quotedBytes(files.juryAnswer);
     juryTransfers = readJuryAnswer(file, files.juryAnswer, task.digitCount);
   } catch (...) {
     return takeCurrentFailure([&reading](const Exception& failure) {
       return checkFailed(reading + ": " + failureText(failure));
     });
+  }
+  // No trip has fewer than 0 transfers: every output would be judged wrong.
+  if (juryTransfers < 0) {
+    return checkFailed(reading + ": the jury's count " + decimalText(juryTransfers) +
+                       " is negative, and no trip has fewer than 0 transfers");
   }
   Verdict verdict = judgeOutputFile(file, files.output, task, juryTransfers);
   if (juryAnswerBeaten(verdict)) {
@@ -116,7 +121,7 @@ std::optional<Result> writeMessageFile(const std::string& name, const std::strin
     file.close();
     ioTest();
   } catch (const Exception& failure) {
-    return checkFailed("feedback file \"" + name + "\": " + failureText(failure));
+    return checkFailed("feedback file " + quotedBytes(name) + ": " + failureText(failure));
   }
   return std::nullopt;
 }
@@ -133,21 +138,19 @@ void finish(int status, const std::string& message) {
   platform::exitProcess(status);
 }
 
-std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program,
-                                       std::size_t fileCount, int checkFailedStatus) {
+std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program) {
   platform::startup();
   std::vector<std::string> arguments = platform::arguments(argc, argv);
   answerInformationRequest(arguments, program);
-  if (!fileArgumentsGiven(arguments, fileCount)) {
-    finish(checkFailedStatus, usageFailure(usageLine(program)).message);
-  }
   return arguments;
 }
 
 void runExitStatusChecker(int argc, char** argv, const std::string& program,
                           const ExitStatuses& statuses) {
-  std::vector<std::string> arguments = startFrontEnd(argc, argv, program, 3, statuses.checkFailed);
-  Result result = judge({arguments[0], arguments[2], arguments[1]}, true);
+  std::vector<std::string> arguments = startFrontEnd(argc, argv, program);
+  Result result = fileArgumentsGiven(arguments, 3)
+                      ? judge({arguments[0], arguments[2], arguments[1]}, true)
+                      : usageFailure(usageLine(program));
   int status = statuses.checkFailed;
   switch (result.outcome) {
     case Outcome::Accepted:

@@ -34,7 +34,8 @@ struct Result {
 // line feed alone passes, and a line 1 that holds another plain count has the
 // trip examined with it. A failure while the output is opened, read or closed
 // gives the ReadError verdict, as in the verifier; a failure of the jury's
-// files, and a valid trip shorter than the jury's count, give CheckFailed.
+// files, a negative jury count (the output is then not read) and a valid trip
+// shorter than the jury's count give CheckFailed.
 Result judge(const JudgedFiles& files, bool hasPresentationError);
 
 // The outcome of a verdict. Conventions without a presentation error give a
@@ -66,13 +67,9 @@ bool writeStandardOutput(const std::string& text);
 // the process with the given status.
 [[noreturn]] void finish(int status, const std::string& message);
 
-// The start of every front end's run: the host's start-up, the arguments, the
-// answer to --version and --help (program_info.h), and, when the first
-// `fileCount` arguments are not all there, the usage failure: its message on
-// the standard error stream and exit status `checkFailedStatus`. Gives the
-// arguments.
-std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program,
-                                       std::size_t fileCount, int checkFailedStatus);
+// The start of every front end's run: the host's start-up, the arguments and
+// the answer to --version and --help (program_info.h). Gives the arguments.
+std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program);
 
 // The exit status of each outcome, for conventions that tell outcomes apart by
 // the exit status alone.

@@ -93,6 +93,7 @@ Verdict tripVerdict(const TripScanner& trip, std::int32_t transfers) {
   if (std::int32_t t = trip.firstWrongTransfer(); t != 0) {
     Verdict verdict = aboutRoute(VerdictKind::WrongTransfer, t, trip.wrongTransferFrom());
     verdict.details.nextRoute = trip.wrongTransferTo();
+    verdict.details.difference = trip.wrongTransferDifference();
     return verdict;
   }
   return {VerdictKind::Accepted};
