@@ -20,9 +20,10 @@ Invocation call(const TestFiles& files,
   return invocation;
 }
 
-Expected verdict(const std::string& verdict) {
-  std::string score = verdictClassOf(verdict) == VerdictClass::Accepted ? "1.0\n" : "0.0\n";
-  return {0, expectedMessage(verdict) + "\n", score};
+// The message on the standard error stream, the score on the standard output.
+Expected verdict(const std::string& verdict, const std::string& details = "") {
+  return {0, expectedMessage(verdict) + details + "\n",
+          std::string(outcomesOf(verdict).cmsScore) + "\n"};
 }
 
 // No score at all: CMS takes the failed checker as a failed evaluation.
@@ -34,13 +35,9 @@ std::vector<Case> cases() {
   std::vector<Case> all;
   for (const FixtureForm& form : fixtureForms()) {
     FrontEndVerdict expected = frontEndVerdict(form);
-    all.push_back(
-        {formName(form), call(formFiles(form)),
-         expected.checkFailed()
-             ? Expected{kCheckFailed, expected.message() + "\n"}
-             : Expected{0, expected.message() + "\n",
-                        verdictClassOf(expected.verdict) == VerdictClass::Accepted ? "1.0\n"
-                                                                                   : "0.0\n"}});
+    all.push_back({formName(form), call(formFiles(form)),
+                   expected.checkFailed() ? failure(expected.details)
+                                          : verdict(expected.verdict, expected.details)});
   }
   for (const JuryFault& fault : juryFaults()) {
     all.push_back({fault.name, call(fault.files), failure(fault.text)});

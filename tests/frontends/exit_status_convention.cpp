@@ -2,15 +2,7 @@
 
 int ExitStatusConvention::statusOf(const std::string& verdict) const {
   if (verdict == "CheckFailed") return checkFailed;
-  switch (verdictClassOf(verdict)) {
-    case VerdictClass::Accepted:
-      return accepted;
-    case VerdictClass::Malformed:
-      return presentationError;
-    case VerdictClass::Rejected:
-      break;
-  }
-  return wrongAnswer;
+  return outcomesOf(verdict).*status;
 }
 
 Invocation ExitStatusConvention::call(const TestFiles& files,

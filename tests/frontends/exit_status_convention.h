@@ -11,9 +11,9 @@
 
 struct ExitStatusConvention {
   std::string program;
-  int accepted;
-  int wrongAnswer;
-  int presentationError;
+  // The convention's exit status for each verdict kind, in the tests' table
+  // of verdict texts.
+  int ConventionOutcomes::*status;
   int checkFailed;
 
   // The exit status for a verdict ("CheckFailed" too).

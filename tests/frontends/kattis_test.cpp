@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kAccepted = 42;
-constexpr int kWrongAnswer = 43;
 constexpr int kJudgeError = 1;
 
 const char* const kFeedback = "feedback";
@@ -30,8 +28,8 @@ Invocation call(const TestFiles& files,
 }
 
 Expected verdict(const std::string& verdict, const std::string& details = "") {
-  int status = verdictClassOf(verdict) == VerdictClass::Accepted ? kAccepted : kWrongAnswer;
-  return {status, "", "", kMessageFile, expectedMessage(verdict) + details + "\n"};
+  return {outcomesOf(verdict).kattis, "", "", kMessageFile,
+          expectedMessage(verdict) + details + "\n"};
 }
 
 // A message goes to the judges once: in the feedback directory when it takes

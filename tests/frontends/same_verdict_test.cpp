@@ -8,7 +8,7 @@
 #include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
 #include "frontends/windows1251_text.h"
-#include "verdict/verdict_kinds.h"
+#include "support/verdict_texts.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_P(SameVerdictTest, ThroughAllFivePrograms) {
   // verdict, and takes the trip for a wrong count.
   std::string verifier = verifierText(files);
   if (first.checkFailed) {
-    EXPECT_EQ(verifier, rowOf(VerdictKind::WrongTransferCount).message);
+    EXPECT_EQ(verifier, windows1251Text(verdictTextNamed("WrongTransferCount").message));
     return;
   }
   EXPECT_TRUE(windows1251Text(first.message).starts_with(verifier + " (")) << first.message;

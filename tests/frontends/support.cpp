@@ -23,16 +23,16 @@ std::string fixtureVerdict(const std::string& fixture) {
   return text;
 }
 
-VerdictClass verdictClassOf(const std::string& verdict) {
-  return rowOf(verdictNamed(verdict).kind).verdictClass;
+const ConventionOutcomes& outcomesOf(const std::string& verdict) {
+  return verdictTextOf(verdictNamed(verdict).kind).outcomes;
 }
 
 std::string expectedMessage(const std::string& verdict) {
   Verdict named = verdictNamed(verdict);
-  const VerdictKindRow& row = rowOf(named.kind);
+  const VerdictText& row = verdictTextOf(named.kind);
   std::string transfer =
-      row.number == LineNumber::TransferNumber ? std::to_string(named.transferNumber) : "";
-  return utf8Text(std::string(row.message) + transfer + std::string(row.messageEnd)) + " (" +
+      row.number == Carries::TransferNumber ? std::to_string(named.transferNumber) : "";
+  return std::string(row.message) + transfer + std::string(row.messageEnd) + " (" +
          std::string(row.gloss) + transfer + ")";
 }
 
