@@ -4,8 +4,8 @@
 // jury's files at fault, the call itself.
 #include <gtest/gtest.h>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
+#include "support/fixture_forms.h"
 
 namespace {
 

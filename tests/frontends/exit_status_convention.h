@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
+#include "support/fixture_forms.h"
 
 struct ExitStatusConvention {
   std::string program;

@@ -5,8 +5,8 @@
 // itself.
 #include <gtest/gtest.h>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
+#include "support/fixture_forms.h"
 
 namespace {
 

@@ -27,17 +27,10 @@ const ConventionOutcomes& outcomesOf(const std::string& verdict) {
   return verdictTextOf(verdictNamed(verdict).kind).outcomes;
 }
 
-std::string expectedMessage(const std::string& verdict) {
-  Verdict named = verdictNamed(verdict);
-  const VerdictText& row = verdictTextOf(named.kind);
-  std::string transfer =
-      row.number == Carries::TransferNumber ? std::to_string(named.transferNumber) : "";
-  return std::string(row.message) + transfer + std::string(row.messageEnd) + " (" +
-         std::string(row.gloss) + transfer + ")";
-}
-
-std::string checkFailed(const std::string& text) {
-  return "Check failed: " + text;
+TestFiles formFiles(const FixtureForm& form) {
+  TestFiles files = fixtureFiles(form.fixture);
+  files.output = formOutput(form);
+  return files;
 }
 
 std::vector<JuryFault> juryFaults() {

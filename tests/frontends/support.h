@@ -12,8 +12,10 @@
 
 #include "e2e/harness.h"
 #include "frontends/windows1251_text.h"
+#include "support/fixture_forms.h"
 #include "support/fixture_test_name.h"
 #include "support/fixtures.h"
+#include "support/front_end_model.h"
 #include "support/verdict_texts.h"
 
 // The three files of a test; an absent one does not exist.
@@ -33,12 +35,8 @@ std::string fixtureVerdict(const std::string& fixture);
 // The outcome of each convention for a verdict so named.
 const ConventionOutcomes& outcomesOf(const std::string& verdict);
 
-// The message for a verdict so named: the Ukrainian text in UTF-8, then the
-// English gloss in parentheses.
-std::string expectedMessage(const std::string& verdict);
-
-// The message of a failure of the jury's files or of the call.
-std::string checkFailed(const std::string& text);
+// The three files of a fixture in that form.
+TestFiles formFiles(const FixtureForm& form);
 
 // The jury's files at fault, each with the failure's text that its message
 // must carry: every front end must give its "check failed" outcome for them.
