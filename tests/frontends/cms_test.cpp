@@ -28,7 +28,7 @@ Expected verdict(const std::string& verdict, const std::string& details = "") {
 
 // No score at all: CMS takes the failed checker as a failed evaluation.
 Expected failure(const std::string& text) {
-  return {kCheckFailed, checkFailed(text) + "\n"};
+  return {kCheckFailed, checkFailedMessage(text) + "\n"};
 }
 
 std::vector<Case> cases() {

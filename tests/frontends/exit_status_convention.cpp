@@ -20,7 +20,7 @@ Case ExitStatusConvention::verdictCase(const std::string& name, const TestFiles&
 }
 
 std::string ExitStatusConvention::usage() const {
-  return ::checkFailed("usage: " + program + " input output answer") + "\n";
+  return checkFailedMessage("usage: " + program + " input output answer") + "\n";
 }
 
 std::vector<Case> ExitStatusConvention::sharedCases() const {
@@ -32,7 +32,8 @@ std::vector<Case> ExitStatusConvention::sharedCases() const {
                    {statusOf(verdict.verdict), verdict.message() + "\n"}});
   }
   for (const JuryFault& fault : juryFaults()) {
-    all.push_back({fault.name, call(fault.files), {checkFailed, ::checkFailed(fault.text) + "\n"}});
+    all.push_back(
+        {fault.name, call(fault.files), {checkFailed, checkFailedMessage(fault.text) + "\n"}});
   }
   TestFiles noOutput = acceptedFiles();
   noOutput.output.reset();

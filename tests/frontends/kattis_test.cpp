@@ -56,7 +56,7 @@ std::vector<Case> cases() {
                                           : verdict(expected.verdict, expected.details)});
   }
   for (const JuryFault& fault : juryFaults()) {
-    all.push_back({fault.name, call(fault.files), judgeError(checkFailed(fault.text))});
+    all.push_back({fault.name, call(fault.files), judgeError(checkFailedMessage(fault.text))});
   }
   all.push_back({"FeedbackDirectoryWithoutSeparator",
                  call(acceptedFiles(), {kInputName, kAnswerName, kFeedback}), verdict("Accepted")});
@@ -75,21 +75,22 @@ std::vector<Case> cases() {
   all.push_back(earlier);
 
   Case noFeedback{"MissingFeedbackDirectory", call(acceptedFiles()),
-                  judgeError(checkFailed("feedback file \"feedback/judgemessage.txt\": "
-                                         "EInOutError: Invalid filename."),
+                  judgeError(checkFailedMessage("feedback file \"feedback/judgemessage.txt\": "
+                                                "EInOutError: Invalid filename."),
                              false)};
   noFeedback.invocation.files.pop_back();
   all.push_back(noFeedback);
   // The jury's fault stays the message when the feedback cannot be written.
   Case both{"MissingFeedbackDirectoryAndTaskInput", call(juryFaults()[0].files),
-            judgeError(checkFailed(juryFaults()[0].text), false)};
+            judgeError(checkFailedMessage(juryFaults()[0].text), false)};
   both.invocation.files.pop_back();
   all.push_back(both);
 
   all.push_back(
       {"TwoArguments", call(acceptedFiles(), {kInputName, kAnswerName}),
-       judgeError(checkFailed("usage: verifier-kattis input answer feedback_dir [flags] < output"),
-                  false)});
+       judgeError(
+           checkFailedMessage("usage: verifier-kattis input answer feedback_dir [flags] < output"),
+           false)});
   return all;
 }
 

@@ -139,11 +139,11 @@ inline std::string expectedMessage(const std::string& verdict) {
 }
 
 // The message of a failure of the jury's files or of the call.
-inline std::string checkFailed(const std::string& text) {
+inline std::string checkFailedMessage(const std::string& text) {
   return "Check failed: " + text;
 }
 
 inline std::string FrontEndVerdict::message() const {
-  if (checkFailed()) return ::checkFailed(details);
+  if (checkFailed()) return checkFailedMessage(details);
   return expectedMessage(verdict) + details;
 }
