@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -54,15 +55,19 @@ bool waitUntilRunning(pid_t process, const fs::path& program) {
   return false;
 }
 
+// Why the program's file cannot show the kernel's mark here; nothing when it can.
+std::optional<std::string> noDeletedMark() {
+  if (hostUnderTest() == Host::Windows) return "the \" (deleted)\" mark is the Linux kernel's";
+  if (!environmentVariable("VERIFIER_LAUNCHER").empty()) {
+    return "the program runs under a launcher, whose file the process runs";
+  }
+  return std::nullopt;
+}
+
 class ProgramFileTest : public testing::TestWithParam<FileChange> {};
 
 TEST_P(ProgramFileTest, DiagnosticNamesTheProgramAsStarted) {
-  if (hostUnderTest() == Host::Windows) {
-    GTEST_SKIP() << "the \" (deleted)\" mark is the Linux kernel's";
-  }
-  if (!environmentVariable("VERIFIER_LAUNCHER").empty()) {
-    GTEST_SKIP() << "the program runs under a launcher, whose file the process runs";
-  }
+  if (std::optional<std::string> reason = noDeletedMark()) GTEST_SKIP() << *reason;
   const std::string directory = makeTemporaryDirectory("verifier-program");
   fs::path program = fs::path(directory) / "verifier";
   fs::copy_file(programUnderTest(), program);
@@ -102,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ProgramFileTest, testing::ValuesIn(kChanges), 
 // A program whose file is really named so keeps the mark in its name: it is
 // dropped only when no file of that name exists.
 TEST(ProgramFileNameTest, ANameEndingInTheDeletedMarkIsKeptWhileTheFileExists) {
-  if (hostUnderTest() == Host::Windows) {
-    GTEST_SKIP() << "the \" (deleted)\" mark is the Linux kernel's";
-  }
-  if (!environmentVariable("VERIFIER_LAUNCHER").empty()) {
-    GTEST_SKIP() << "the program runs under a launcher, whose file the process runs";
-  }
+  if (std::optional<std::string> reason = noDeletedMark()) GTEST_SKIP() << *reason;
   const std::string directory = makeTemporaryDirectory("verifier-program");
   const fs::path program = fs::path(directory) / "verifier (deleted)";
   fs::copy_file(programUnderTest(), program);
