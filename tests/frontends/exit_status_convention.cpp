@@ -35,6 +35,12 @@ std::vector<Case> ExitStatusConvention::sharedCases() const {
     all.push_back(
         {fault.name, call(fault.files), {checkFailed, checkFailedMessage(fault.text) + "\n"}});
   }
+  const OddName odd = oddName();
+  all.push_back({"FileNameEscaped",
+                 call(acceptedFiles(), {odd.passed, kOutputName, kAnswerName}),
+                 {checkFailed, checkFailedMessage("task input file \"" + odd.escaped +
+                                                  "\": EInOutError: File not found.") +
+                                   "\n"}});
   TestFiles noOutput = acceptedFiles();
   noOutput.output.reset();
   all.push_back(verdictCase("MissingOutputIsTheContestants", noOutput, "ReadError"));

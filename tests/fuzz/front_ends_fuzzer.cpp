@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < scenarios().size(); ++i) {
     const Scenario& s = scenarios()[i];
     const FrontEndVerdict expected = front_end_model::frontEndVerdict(
-        reference::examine(output, s.task(), s.juryTransfers, frontEndRules));
+        reference::examine(output, s.task(), s.juryTransfers, frontEndRules), s.juryTransfers,
+        f.judged[i].juryAnswer);
     for (bool hasPresentationError : {true, false}) {
       Result result = judge(f.judged[i], hasPresentationError);
       std::string where = std::string(s.name) + (hasPresentationError ? ", with" : ", without") +

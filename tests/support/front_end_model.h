@@ -89,8 +89,16 @@ inline std::string details(const Verdict& verdict) {
     case VerdictKind::FirstRouteNotAtHome:
     case VerdictKind::LastRouteNotAtSchool:
       return ": route " + std::to_string(d.routePosition) + " is " + d.route;
-    case VerdictKind::WrongTransfer:
-      return ": " + d.route + " -> " + d.nextRoute;
+    case VerdictKind::WrongTransfer: {
+      // Excerpts of long routes may read the same: the first digit where
+      // the routes differ follows them then.
+      std::string text = ": " + d.route + " -> " + d.nextRoute;
+      if (d.difference.position != 0) {
+        text += ", first difference at digit " + std::to_string(d.difference.position) + ": " +
+                d.difference.from + " -> " + d.difference.to;
+      }
+      return text;
+    }
     case VerdictKind::Accepted:
     case VerdictKind::ReadError:
       break;
@@ -115,8 +123,16 @@ inline std::string verdictText(const std::string& verdict) {
   return verdictText(verdictTextNamed(name), number);
 }
 
-// What the front ends make of the examination's verdict.
-inline FrontEndVerdict frontEndVerdict(const Verdict& verdict) {
+// What the front ends make of the examination's verdict on a test whose jury
+// answer file, so named, holds that count. A negative count is refused before
+// any output is looked at: no trip has fewer than 0 transfers.
+inline FrontEndVerdict frontEndVerdict(const Verdict& verdict, std::int32_t juryTransfers,
+                                       const std::string& answerName) {
+  if (juryTransfers < 0) {
+    return {"CheckFailed", "jury answer file " + quotedBytes(answerName) + ": the jury's count " +
+                               std::to_string(juryTransfers) +
+                               " is negative, and no trip has fewer than 0 transfers"};
+  }
   const VerdictDetails& d = verdict.details;
   if (verdict.kind == VerdictKind::WrongTransferCount && d.contestantTransfers &&
       d.contestantTripValid && *d.contestantTransfers < d.juryTransfers) {

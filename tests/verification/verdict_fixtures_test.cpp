@@ -19,7 +19,8 @@
 
 namespace {
 
-// The fixture's verdict under the rules, for each split of all three files.
+// The fixture's verdict under the rules, and the jury's count, for each split
+// of all three files.
 template <typename Check>
 void examineFixture(const std::string& fixture, const std::string& output,
                     const ExaminationRules& rules, Check check) {
@@ -34,7 +35,7 @@ void examineFixture(const std::string& fixture, const std::string& output,
     std::int32_t juryTransfers = readOpenJuryAnswer(answerFile, task.digitCount);
     TextFile outputFile;
     openMemory(outputFile, output, block);
-    check(examineOutput(outputFile, task, juryTransfers, rules));
+    check(examineOutput(outputFile, task, juryTransfers, rules), juryTransfers);
     EXPECT_EQ(ioCode, 0) << "a failure code is pending";
   });
 }
@@ -45,7 +46,7 @@ TEST_P(VerdictFixtureTest, ExaminationGivesTheFixturesVerdict) {
   const std::string& name = GetParam();
   const Verdict expected = expectedVerdict(name);
   examineFixture(name, fixtureFile(name, "output.txt"), kVerifierRules,
-                 [&expected](const Verdict& verdict) {
+                 [&expected](const Verdict& verdict, std::int32_t) {
                    EXPECT_EQ(verdict.kind, expected.kind);
                    EXPECT_EQ(verdict.transferNumber, expected.transferNumber);
                  });
@@ -60,8 +61,10 @@ TEST_P(FrontEndFixtureTest, ExaminationGivesTheFrontEndsVerdictAndDetails) {
   const FixtureForm& form = GetParam();
   const FrontEndVerdict expected = frontEndVerdict(form);
   examineFixture(form.fixture, formOutput(form), kFrontEndRules,
-                 [&expected](const Verdict& verdict) {
-                   FrontEndVerdict seen = front_end_model::frontEndVerdict(verdict);
+                 [&expected](const Verdict& verdict, std::int32_t juryTransfers) {
+                   // The name under which the end-to-end runs give the answer.
+                   FrontEndVerdict seen =
+                       front_end_model::frontEndVerdict(verdict, juryTransfers, "answer.txt");
                    EXPECT_EQ(seen.verdict, expected.verdict);
                    EXPECT_EQ(seen.details, expected.details);
                  });
