@@ -5,9 +5,10 @@
 # pair are run by `runner` in turns, the order reversed in every other
 # repetition, as bench/run.sh runs them: copied afresh into one folder of the
 # data directory's file system before every repetition, going round a
-# rotation of generated tests. Two cases: the per-run case (K = 4, N = 50) and
-# a realistic test (K = 11, N = 9000), both Accepted, report on tmpfs. The
-# table gives the median ratio over the repetitions. A first row compares the
+# rotation of generated tests; each repetition gives the ratio of the two
+# programs' median runs. Two cases: the per-run case (K = 4, N = 50) and a
+# realistic test (K = 11, N = 9000), both Accepted, report on tmpfs. The table
+# gives the median ratio over the repetitions. A first row compares the
 # shipped program with a copy of itself.
 #
 #   bash bench/hardening.sh [SOURCE_TREE]
@@ -78,10 +79,10 @@ compare() {
     cp "$work/all/$program" "$work/programs/shipped"
     measured=$(cd "$quick/run" && "$work/runner" "${order[@]}" "$runs" "$work/programs/other" \
       "${arguments[@]}" -- "$work/programs/shipped" "${arguments[@]}")
-    read -r theirs_s own_s _ <<<"$measured"
+    read -r _ _ _ _ theirs_s own_s <<<"$measured"  # the medians of the runs
     ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.4f", b / a }')")
-    own+=("$(awk -v t="$own_s" -v n="$runs" 'BEGIN { printf "%.6f", t / n }')")
-    theirs+=("$(awk -v t="$theirs_s" -v n="$runs" 'BEGIN { printf "%.6f", t / n }')")
+    own+=("$(awk -v t="$own_s" 'BEGIN { printf "%.6f", t }')")
+    theirs+=("$(awk -v t="$theirs_s" 'BEGIN { printf "%.6f", t }')")
   done
   echo "$(printf '%s\n' "${ratios[@]}" | median) $(printf '%s\n' "${own[@]}" | median)" \
     "$(printf '%s\n' "${theirs[@]}" | median) ${ratios[*]}"

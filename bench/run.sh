@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks the release build of the verifier against yardsticks run side by
 # side on the same machine, and prints a table of ratios (median of several
-# repetitions; the order of the two alternates between repetitions).
+# repetitions, each the ratio of the two programs' median runs; the order of
+# the two alternates between repetitions).
 #
 #   bash bench/run.sh [SOURCE_TREE]
 #
@@ -128,10 +129,12 @@ side_by_side() {
       echo "bench: unexpected verdict for $output" >&2
       exit 1
     fi
-    read -r theirs_s own_s _ _ <<<"$measured"
+    # The medians of the runs: a run that another process on the machine
+    # delays moves a total, not a median.
+    read -r _ _ _ _ theirs_s own_s <<<"$measured"
     ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.3f", b / a }')")
-    own+=("$(awk -v t="$own_s" -v n="$count" 'BEGIN { printf "%.6f", t / n }')")
-    theirs+=("$(awk -v t="$theirs_s" -v n="$count" 'BEGIN { printf "%.6f", t / n }')")
+    own+=("$(awk -v t="$own_s" 'BEGIN { printf "%.6f", t }')")
+    theirs+=("$(awk -v t="$theirs_s" 'BEGIN { printf "%.6f", t }')")
   done
   local peak yardstick_peak first=(5 "${input//\{\}/0}" "${output//\{\}/0}" "${answer//\{\}/0}")
   peak=$(cd "$run" && "$work/peak" "$programs/verifier" "${first[@]}")

@@ -1,9 +1,11 @@
 /* Runs two commands COUNT times each, taking turns (A B A B ..., or B A B A
  * ... with -b), so that both see the same state of a noisy machine. Prints the
- * total wall time of the runs of A and of B in seconds and the largest peak
+ * total wall time of the runs of A and of B in seconds, the largest peak
  * resident set that wait4 gives for the runs of A and of B in KiB, which counts
  * this runner's memory too (posix_spawn runs the child in the runner's memory
- * until its exec; peak.c measures the program's own). The commands' standard
+ * until its exec; peak.c measures the program's own), and the median wall
+ * time of one run of A and of B in seconds: on a shared machine a run that
+ * another process delays moves a total, not a median. The commands' standard
  * output goes to /dev/null. Exits with 1 when a run does not end with status 0.
  *
  * With -t TESTS, the runs go round a rotation of TESTS tests, as a contest
@@ -30,7 +32,22 @@ struct command {
   char** argv;
   double seconds;
   long maxRss;
+  double* times; /* of each run */
+  long runs;
 };
+
+static int compareTimes(const void* a, const void* b) {
+  double x = *(const double*)a, y = *(const double*)b;
+  return (x > y) - (x < y);
+}
+
+static double medianTime(struct command* command) {
+  if (command->runs == 0) return 0;
+  qsort(command->times, (size_t)command->runs, sizeof *command->times, compareTimes);
+  long middle = command->runs / 2;
+  return command->runs % 2 == 1 ? command->times[middle]
+                                : (command->times[middle - 1] + command->times[middle]) / 2;
+}
 
 /* The arguments of `command` for test number `test`: each "{}" replaced. */
 static char** forTest(char** argv, long test) {
@@ -78,7 +95,9 @@ static int runOnce(struct command* command, char** argv, posix_spawn_file_action
     fprintf(stderr, "%s: a run did not end with status 0\n", argv[0]);
     return 1;
   }
-  command->seconds += now() - start;
+  double seconds = now() - start;
+  command->seconds += seconds;
+  command->times[command->runs++] = seconds;
   if (usage.ru_maxrss > command->maxRss) command->maxRss = usage.ru_maxrss;
   return 0;
 }
@@ -106,7 +125,14 @@ int main(int argc, char** argv) {
   }
   long count = strtol(argv[first], NULL, 10);
   argv[split] = NULL;
-  struct command commands[2] = {{argv + first + 1, 0, 0}, {argv + split + 1, 0, 0}};
+  struct command commands[2] = {{argv + first + 1, 0, 0, NULL, 0}, {argv + split + 1, 0, 0, NULL, 0}};
+  for (int c = 0; c < 2; ++c) {
+    commands[c].times = malloc(sizeof(double) * (size_t)(count > 0 ? count : 1));
+    if (commands[c].times == NULL) {
+      perror("runner");
+      return 1;
+    }
+  }
   /* The arguments of every test, made before the first run. */
   long rotation = tests > 0 ? tests : 1;
   char** testArgv[2][rotation];
@@ -127,7 +153,8 @@ int main(int argc, char** argv) {
     if (runOnce(&commands[bFirst], testArgv[bFirst][t], &actions) != 0) return 1;
     if (runOnce(&commands[1 - bFirst], testArgv[1 - bFirst][t], &actions) != 0) return 1;
   }
-  printf("%.6f %.6f %ld %ld\n", commands[0].seconds, commands[1].seconds, commands[0].maxRss,
-         commands[1].maxRss);
+  printf("%.6f %.6f %ld %ld %.9f %.9f\n", commands[0].seconds, commands[1].seconds,
+         commands[0].maxRss, commands[1].maxRss, medianTime(&commands[0]),
+         medianTime(&commands[1]));
   return 0;
 }

@@ -11,7 +11,10 @@ TEST(TerminateRunTest, WritesTheFailureLineAndAborts) {
   // the run with a line of the program's own and an abnormal end, which the
   // contest system shows as the checker's fault.
 #ifdef _WIN32
-  EXPECT_DEATH(terminateRun(), "^Unexpected failure\\.\r\n$");
+  // The death test reads the line back through a text-mode stream, and the C
+  // runtime's abort may add lines of its own: the exact bytes are held on
+  // POSIX.
+  EXPECT_DEATH(terminateRun(), "^Unexpected failure\\.");
 #else
   EXPECT_EXIT(terminateRun(), testing::KilledBySignal(SIGABRT), "^Unexpected failure\\.\r\n$");
 #endif
