@@ -1,5 +1,8 @@
-/* Runs two commands COUNT times each, taking turns (A B A B ..., or B A B A
- * ... with -b), so that both see the same state of a noisy machine. Prints the
+/* Runs two commands COUNT times each, taking turns (A B B A A B B A ..., or
+ * B A A B ... with -b), so that both see the same state of a noisy machine,
+ * and each runs as often right after the other as right after itself: the
+ * second run of a pair is a per cent or so faster or slower than the first
+ * whichever program it is. Prints the
  * total wall time of the runs of A and of B in seconds, the largest peak
  * resident set that wait4 gives for the runs of A and of B in KiB, which counts
  * this runner's memory too (posix_spawn runs the child in the runner's memory
@@ -150,8 +153,9 @@ int main(int argc, char** argv) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   for (long i = 0; i < count; ++i) {
     long t = i % rotation;
-    if (runOnce(&commands[bFirst], testArgv[bFirst][t], &actions) != 0) return 1;
-    if (runOnce(&commands[1 - bFirst], testArgv[1 - bFirst][t], &actions) != 0) return 1;
+    int one = (int)(i % 2) ^ bFirst;  /* the pair's first command */
+    if (runOnce(&commands[one], testArgv[one][t], &actions) != 0) return 1;
+    if (runOnce(&commands[1 - one], testArgv[1 - one][t], &actions) != 0) return 1;
   }
   printf("%.6f %.6f %ld %ld %.9f %.9f\n", commands[0].seconds, commands[1].seconds,
          commands[0].maxRss, commands[1].maxRss, medianTime(&commands[0]),
