@@ -16,7 +16,13 @@ struct ProgramInfo {
   std::string_view program;
   std::string_view usage;
   std::string_view outcomes;
+  // What the program does, when it is not the front ends' checking.
+  std::string_view summary = {};
 };
+
+constexpr std::string_view kCheckingSummary =
+    "Checks a contestant's trip of city routes against the test's task input and the\n"
+    "jury's count of transfers.\n";
 
 constexpr ProgramInfo kPrograms[] = {
     {"verifier-testlib", "input output answer",
@@ -31,15 +37,24 @@ constexpr ProgramInfo kPrograms[] = {
     {"verifier-cms", "input correct_output contestant_output",
      "1.0 or 0.0 on the standard output, the message on the standard error stream, exit\n"
      "status 0; exit status 1 when the jury's files are at fault.\n"},
+    {"verifier-jury",
+     "count TASK_INPUT | answer TASK_INPUT | check TASK_INPUT JURY_ANSWER |\n"
+     "       validate [TASK_INPUT | --problem-package]",
+     "count: the least number of transfers on the standard output. answer: a correct\n"
+     "output (the count and an optimal trip, lines ended by CR LF) on the standard output.\n"
+     "check: status 0 when the jury answer's count is the least and its trip, if any, is\n"
+     "accepted. validate: status 0 when the task input (the standard input when none is\n"
+     "named) has the strict format; 42 or 43 with --problem-package. Status 1 with the\n"
+     "reason on the standard error stream when a command fails, 2 for a wrong call.\n",
+     "Computes and checks the jury's answers of the city-route transfer task: the least\n"
+     "number of transfers, an optimal trip, the strict format of a task input.\n"},
 };
 
 std::string helpText(std::string_view program) {
   std::string text = std::string(program) + " " VERIFIER_VERSION "\n";
-  text +=
-      "Checks a contestant's trip of city routes against the test's task input and the\n"
-      "jury's count of transfers.\n\n";
   for (const ProgramInfo& info : kPrograms) {
     if (info.program != program) continue;
+    text += std::string(info.summary.empty() ? kCheckingSummary : info.summary) + "\n";
     text += "usage: " + usageLine(program) + "\n";
     text += "       " + std::string(program) + " --version | --help\n\n";
     text += info.outcomes;

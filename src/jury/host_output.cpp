@@ -1,0 +1,43 @@
+#include "jury/host_output.h"
+
+#include "failure.h"
+
+namespace {
+
+void raiseOnFailure(platform::Code code) {
+  if (code != 0) throw EInOutError(code);
+}
+
+}  // namespace
+
+HostOutput::HostOutput(const std::string& name) : release_(!name.empty()) {
+  raiseOnFailure(name.empty() ? platform::standardOutput(handle_)
+                              : platform::createForWriting(name, handle_));
+  open_ = true;
+  buffer_.reserve(kCapacity);
+}
+
+HostOutput::~HostOutput() {
+  if (open_ && release_) platform::close(handle_);
+}
+
+void HostOutput::put(std::string_view text) {
+  while (!text.empty()) {
+    if (buffer_.size() == kCapacity) flush();
+    std::string_view now = text.substr(0, kCapacity - buffer_.size());
+    buffer_.append(now);
+    text.remove_prefix(now.size());
+  }
+}
+
+void HostOutput::flush() {
+  platform::Code code = platform::write(handle_, buffer_.data(), buffer_.size());
+  buffer_.clear();
+  raiseOnFailure(code);
+}
+
+void HostOutput::close() {
+  flush();
+  open_ = false;
+  if (release_) raiseOnFailure(platform::close(handle_));
+}

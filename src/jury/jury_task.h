@@ -1,0 +1,39 @@
+// A task input as the checker reads it, its usable routes and its least trip.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "failure.h"
+#include "jury/least_count.h"
+#include "jury/route_set.h"
+#include "reading/task_files.h"
+
+struct JuryTask {
+  JuryTask() = default;
+  // The route set views the input's strings: the task stays where it is.
+  JuryTask(const JuryTask&) = delete;
+  JuryTask& operator=(const JuryTask&) = delete;
+
+  TaskInput input;
+  RouteSet routes;
+  TripPlan plan;
+};
+
+// Reads the task input file with the checker's reading and finds its least
+// trip. Null, with the message of the front ends' check-failed outcome, when
+// the reading fails.
+std::unique_ptr<JuryTask> readJuryTask(const std::string& name, std::string& message);
+
+// The front ends' text for a failure of one of the jury's files:
+// `what` is "task input file" or "jury answer file".
+std::string juryFileFailure(const std::string& what, const std::string& name,
+                            const Exception& failure);
+
+// Why the task has no answer that the checker can examine, or nothing: no
+// usable route in a list, or a least count whose trip line is longer than a
+// signed 32-bit length.
+std::string answerProblem(const JuryTask& task);
+
+// The trip line of the task's least trip.
+std::int64_t tripLineBytes(const JuryTask& task);

@@ -1,0 +1,178 @@
+// verifier-jury as an organiser runs it: each command on its files, in a
+// fresh directory, with the exact bytes of its output, its messages and its
+// exit status.
+#include <gtest/gtest.h>
+
+#include "e2e/harness.h"
+#include "support/fixture_test_name.h"
+
+namespace {
+
+const std::string kExample = "2 2 2\r\n12 34\r\n31 56\r\n";
+
+struct ProgramCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<FileToCreate> files;
+  int status;
+  std::string standardOutput;
+  std::string standardError;
+  std::optional<std::string> standardInput = std::nullopt;
+};
+
+const std::string kUsage =
+    "usage: verifier-jury count TASK_INPUT | answer TASK_INPUT | check TASK_INPUT JURY_ANSWER |\n"
+    "       validate [TASK_INPUT | --problem-package]\n";
+
+// A least count of 899999 transfers on 100000-digit routes.
+const std::string kFarTask =
+    "100000 1 1\r\n1" + std::string(99999, '0') + "\r\n" + std::string(100000, '9') + "\r\n";
+
+const std::vector<ProgramCase> kCases = {
+    {"CountOfTheExample", {"count", "in.txt"}, {{"in.txt", kExample}}, 0, "2\n", ""},
+    {"CountNamesEntriesThatNeverMatch",
+     {"count", "in.txt"},
+     {{"in.txt", "2 3 1\r\n012 05 12\r\n31 \r\n"}},
+     1,
+     "",
+     "home route 1 \"012\" has 3 bytes, not 2, so no trip can use it\n"
+     "home route 2 \"05\" starts with 0, so no trip can use it\n"
+     "school route 1 \"31 \" ends with a blank, so no trip can use it\n"
+     "no trip is possible: no school route has 2 digits without a leading 0\n"},
+    {"CountBeyondTheCheckersLineLength",
+     {"count", "in.txt"},
+     {{"in.txt", kFarTask}},
+     1,
+     "",
+     "the least count 899999 needs a trip line of 90000899999 bytes, more than the checker can "
+     "examine (its line length is a signed 32-bit number)\n"},
+    {"CountOfAMissingFile",
+     {"count", "missing.txt"},
+     {},
+     1,
+     "",
+     "Check failed: task input file \"missing.txt\": EInOutError: File not found.\n"},
+    {"CountOfARefusedTaskInput",
+     {"count", "in.txt"},
+     {{"in.txt", "0 1 1\r\n1\r\n1\r\n"}},
+     1,
+     "",
+     "Check failed: task input file \"in.txt\": EInOutError: Invalid numeric input.\n"},
+    {"CountFromTheStandardInput", {"count", ""}, {}, 0, "2\n", "", kExample},
+    {"AnswerOfTheExample",
+     {"answer", "in.txt"},
+     {{"in.txt", kExample}},
+     0,
+     "2\r\n12 13 31\r\n",
+     ""},
+    {"AnswerByARearrangement",
+     {"answer", "in.txt"},
+     {{"in.txt", "3 1 1\n109\n910\n"}},
+     0,
+     "1\r\n109 910\r\n",
+     ""},
+    {"CheckOfTheLeastCount",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2\r\n"}},
+     0,
+     "",
+     ""},
+    {"CheckOfALongerCount",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "3\r\n"}},
+     1,
+     "",
+     "the jury's answer 3 is above the least count; the least count is 2, an optimal trip: 12 13 "
+     "31\n"},
+    {"CheckOfAShorterCount",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "1\r\n"}},
+     1,
+     "",
+     "the jury's answer 1 is below the least count; the least count is 2, an optimal trip: 12 13 "
+     "31\n"},
+    {"CheckOfTheLeastCountAndItsTrip",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2\n12 21 31\n"}},
+     0,
+     "",
+     ""},
+    {"CheckOfAWrongTrip",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2\r\n12 14 31\r\n"}},
+     1,
+     "",
+     "the jury's trip is refused: Неправильна послідовність пересадок (пересадка 1) (wrong "
+     "transfer: transfer 1): 12 -> 14; the least count is 2, an optimal trip: 12 13 31\n"},
+    {"CheckOfAMissingAnswer",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}},
+     1,
+     "",
+     "Check failed: jury answer file \"ans.txt\": EInOutError: File not found.\n"},
+    {"ValidateAValidInput", {"validate", "in.txt"}, {{"in.txt", kExample}}, 0, "", ""},
+    {"ValidateAnInvalidInput",
+     {"validate", "in.txt"},
+     {{"in.txt", "2 2 2\r\n12 34\n31 56\r\n"}},
+     1,
+     "",
+     "line 2, byte offset 12: expected the end of the line (CR LF, as on line 1), found \"\\n\"\n"},
+    {"ValidateTheStandardInput", {"validate"}, {}, 0, "", "", kExample},
+    {"ValidateAsAnInputValidator",
+     {"validate", "--problem-package", "flag", "value"},
+     {},
+     42,
+     "",
+     "",
+     kExample},
+    {"ValidateAsAnInputValidatorRefusing",
+     {"validate", "--problem-package"},
+     {},
+     43,
+     "",
+     "line 1, byte offset 5: expected the end of the line (LF, as on line 1), found \" \"\n",
+     "2 1 1 \n12\n31\n"},
+    {"NoCommand", {}, {}, 2, "", kUsage},
+    {"UnknownCommand", {"solve", "in.txt"}, {}, 2, "", kUsage},
+    {"CountWithoutItsFile", {"count"}, {}, 2, "", kUsage},
+    {"CheckWithoutTheAnswer", {"check", "in.txt"}, {}, 2, "", kUsage},
+    {"CountWithAFileTooMany", {"count", "a", "b"}, {}, 2, "", kUsage},
+};
+
+class JuryProgram : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(JuryProgram, GivesItsOutputAndStatus) {
+  const ProgramCase& c = GetParam();
+  Invocation invocation;
+  invocation.program = programBeside("verifier-jury");
+  invocation.arguments = c.arguments;
+  invocation.files = c.files;
+  invocation.standardInput = c.standardInput;
+  RunResult result = run(invocation);
+  EXPECT_EQ(result.exitStatus, c.status);
+  EXPECT_EQ(result.standardOutput, c.standardOutput);
+  EXPECT_EQ(result.standardError, c.standardError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JuryProgram, testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The answer written for a task is accepted by the verifier itself, given as
+// both the contestant's output and the jury's answer.
+TEST(JuryAnswer, IsAcceptedByTheVerifier) {
+  std::string task = "12 2 2\r\n100000000000 987654321098\r\n999999999999 123456789012\r\n";
+  Invocation answer;
+  answer.program = programBeside("verifier-jury");
+  answer.arguments = {"answer", "in.txt"};
+  answer.files = {{"in.txt", task}};
+  RunResult written = run(answer);
+  ASSERT_EQ(written.exitStatus, 0) << written.standardError;
+  Invocation verifier;
+  verifier.arguments = {"5", "in.txt", "out.txt", "out.txt"};
+  verifier.files = {{"in.txt", task}, {"out.txt", written.standardOutput}};
+  RunResult judged = run(verifier);
+  EXPECT_EQ(judged.exitStatus, 0);
+  EXPECT_EQ(judged.report, verdictLine("Accepted", 5));
+}
+
+}  // namespace
