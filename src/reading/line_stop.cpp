@@ -22,4 +22,15 @@ const char* passCarriageReturns(const char* from, const char* to) {
   return from;
 }
 
+std::size_t dropCarriageReturns(char* into, const char* from, const char* to) {
+  // Every byte is stored, and the next one goes over it when it was a
+  // carriage return: no branch that depends on the data.
+  char* out = into;
+  for (; from != to; ++from) {
+    *out = *from;
+    out += static_cast<unsigned char>(*from) != kCarriageReturn;
+  }
+  return static_cast<std::size_t>(out - into);
+}
+
 }  // namespace plain

@@ -2,6 +2,8 @@
 // and a vector one (reading/scan_form.h).
 #pragma once
 
+#include <cstddef>
+
 #include "reading/byte_codes.h"
 #include "reading/scan_form.h"
 
@@ -12,6 +14,9 @@ const char* findLineStop(const char* from, const char* to);
 const char* findLineEnd(const char* from, const char* to);
 // The first byte in [from, to) that is no carriage return, or `to`.
 const char* passCarriageReturns(const char* from, const char* to);
+// Copies the bytes of [from, to) that are no carriage return to `into`, which
+// has room for all of them, and gives how many it copied.
+std::size_t dropCarriageReturns(char* into, const char* from, const char* to);
 }  // namespace plain
 
 #ifdef VERIFIER_VECTOR_SCAN
@@ -19,5 +24,6 @@ namespace sse2 {
 const char* findLineStop(const char* from, const char* to);
 const char* findLineEnd(const char* from, const char* to);
 const char* passCarriageReturns(const char* from, const char* to);
+std::size_t dropCarriageReturns(char* into, const char* from, const char* to);
 }  // namespace sse2
 #endif

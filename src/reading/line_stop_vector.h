@@ -91,4 +91,36 @@ const char* passCarriageReturns(const char* from, const char* to) {
   return plain::passCarriageReturns(from, to);
 }
 
+// A vector at a time: one without carriage returns is stored whole, one of
+// them only is passed over, and any other is stored piece by piece, each
+// piece between two carriage returns as a whole vector that the next piece
+// partly overwrites. Loads and stores stay inside [from, to) and `into`
+// because a vector is taken this way only while two more are left.
+template <class V>
+std::size_t dropCarriageReturns(char* into, const char* from, const char* to) {
+  const typename V::Vector carriageReturn = V::splat(kCarriageReturn);
+  constexpr std::ptrdiff_t kWidth = static_cast<std::ptrdiff_t>(V::kWidth);
+  char* out = into;
+  for (; to - from >= 2 * kWidth; from += kWidth) {
+    typename V::Vector block = V::load(from);
+    std::uint64_t returns = V::bits(V::equal(block, carriageReturn));
+    if (returns == 0) {
+      V::store(out, block);
+      out += kWidth;
+      continue;
+    }
+    if (returns == V::kAllBits) continue;
+    std::ptrdiff_t last = 0;
+    for (; returns != 0; returns &= returns - 1) {
+      std::ptrdiff_t at = std::countr_zero(returns);
+      V::store(out, V::load(from + last));
+      out += at - last;
+      last = at + 1;
+    }
+    V::store(out, V::load(from + last));
+    out += kWidth - last;
+  }
+  return static_cast<std::size_t>(out - into) + plain::dropCarriageReturns(out, from, to);
+}
+
 }  // namespace vector_scan

@@ -8,25 +8,18 @@ ScanForm scanForm = kVectorScanAvailable ? ScanForm::Vector : ScanForm::Plain;
 
 namespace {
 
-constexpr ScanKernels kPlain = {plain::findLineStop,
-                                plain::findLineEnd,
-                                plain::passCarriageReturns,
-                                plain::copyDigits,
-                                plain::compareDigits,
-                                plain::copyAndCompareDigits,
-                                nullptr};
+constexpr ScanKernels kPlain = {plain::findLineStop,         plain::findLineEnd,
+                                plain::passCarriageReturns,  plain::dropCarriageReturns,
+                                plain::copyDigits,           plain::compareDigits,
+                                plain::copyAndCompareDigits, nullptr};
 
 #ifdef VERIFIER_VECTOR_SCAN
 constexpr ScanKernels kSse2 = {
-    sse2::findLineStop,  sse2::findLineEnd,          sse2::passCarriageReturns, sse2::copyDigits,
-    sse2::compareDigits, sse2::copyAndCompareDigits, sse2::passShortRoutes};
-constexpr ScanKernels kSse2Blocks = {sse2::findLineStop,
-                                     sse2::findLineEnd,
-                                     sse2::passCarriageReturns,
-                                     sse2::copyDigits,
-                                     sse2::compareDigits,
-                                     sse2::copyAndCompareDigits,
-                                     nullptr};
+    sse2::findLineStop, sse2::findLineEnd,   sse2::passCarriageReturns,  sse2::dropCarriageReturns,
+    sse2::copyDigits,   sse2::compareDigits, sse2::copyAndCompareDigits, sse2::passShortRoutes};
+constexpr ScanKernels kSse2Blocks = {
+    sse2::findLineStop, sse2::findLineEnd,   sse2::passCarriageReturns,  sse2::dropCarriageReturns,
+    sse2::copyDigits,   sse2::compareDigits, sse2::copyAndCompareDigits, nullptr};
 #endif
 
 }  // namespace

@@ -37,6 +37,7 @@ struct ScanKernels {
   const char* (*findLineStop)(const char* from, const char* to);
   const char* (*findLineEnd)(const char* from, const char* to);
   const char* (*passCarriageReturns)(const char* from, const char* to);
+  std::size_t (*dropCarriageReturns)(char* into, const char* from, const char* to);
   bool (*copyDigits)(char* into, const char* data, std::size_t size);
   void (*compareDigits)(const char* earlier, const char* later, std::size_t size,
                         DigitComparison& comparison);

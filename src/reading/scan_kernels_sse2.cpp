@@ -19,6 +19,10 @@ const char* passCarriageReturns(const char* from, const char* to) {
   return vector_scan::passCarriageReturns<Sse2>(from, to);
 }
 
+std::size_t dropCarriageReturns(char* into, const char* from, const char* to) {
+  return vector_scan::dropCarriageReturns<Sse2>(into, from, to);
+}
+
 bool copyDigits(char* into, const char* data, std::size_t size) {
   return vector_scan::copyDigits<Sse2>(into, data, size);
 }

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr std::int64_t kRoomReservedWhole = 1 << 20;
+// Bytes of a piece that lone carriage returns break are taken this many at a
+// time, copied without them into a buffer that stays in the cache.
+constexpr std::ptrdiff_t kStretch = 8 << 10;
 
 bool listHolds(const RouteList& routes, std::int32_t count, std::string_view route) {
   return std::find(routes.begin(), routes.begin() + count, route) != routes.begin() + count;
@@ -20,6 +23,16 @@ bool listHolds(const RouteList& routes, std::int32_t count, std::string_view rou
 
 const char* firstNonDigit(const char* data, std::size_t size) {
   return std::find_if(data, data + size, [](char c) { return c < '0' || c > '9'; });
+}
+
+// The byte of `from` that is no carriage return and has `index` such bytes
+// before it.
+const char* keptByte(const char* from, std::size_t index) {
+  for (;; ++from) {
+    if (*from == '\r') continue;
+    if (index == 0) return from;
+    --index;
+  }
 }
 
 }  // namespace
@@ -44,31 +57,57 @@ FormatFault TripScanner::fault(std::int32_t line, std::uint64_t offset, Expectat
 }
 
 void TripScanner::faultAt(const char* at, Expectation expected) {
-  fault_ = fault(kLine, pieceOffset_ + static_cast<std::uint64_t>(at - piece_), expected,
+  const char* inPiece = stagedFrom_ != nullptr
+                            ? keptByte(stagedFrom_, static_cast<std::size_t>(at - staged_.data()))
+                            : at;
+  fault_ = fault(kLine, pieceOffset_ + static_cast<std::uint64_t>(inPiece - piece_), expected,
                  static_cast<unsigned char>(*at));
 }
 
 const char* TripScanner::take(const HeldBytes& held) {
-  const char* from = held.from;
   const char* to = held.to;
-  if (fault_) return from;
-  piece_ = from;
+  if (fault_) return held.from;
+  piece_ = held.from;
   pieceOffset_ = held.offset;
+  const char* stopped = scanWithinLength(held.from, static_cast<std::size_t>(to - held.from));
+  // At a carriage return that no line feed follows, the rest of the piece is
+  // taken without carriage returns, rather than one return to readLine for
+  // each. One at the end of the piece waits for readLine to fetch the byte
+  // after it.
+  bool lone =
+      !fault_ && stopped != to && *stopped == '\r' && stopped + 1 != to && stopped[1] != '\n';
+  return lone ? takeDropping(stopped, to) : stopped;
+}
+
+const char* TripScanner::scanWithinLength(const char* data, std::size_t size) {
   // Only what the line may still hold is scanned; a byte beyond it is where
   // the line should have ended, unless the line stops there.
   std::int64_t room = std::max<std::int64_t>(expectedLength_ - length_, 0);
-  const char* end = from + std::min<std::int64_t>(room, to - from);
-  // Once a carriage return has stopped the line, more may follow: each piece
-  // is then scanned only to its first stop, found as a block, so that a route
-  // broken by many of them is not scanned again from each to its end.
-  if (stoppedAtReturn_) end = kernels_.findLineStop(from, end);
-  const char* stopped = scan(from, end);
-  stoppedAtReturn_ = stoppedAtReturn_ || (stopped != to && *stopped == '\r');
-  length_ += stopped - from;
-  if (!fault_ && stopped == end && end != to && !isLineStop(*end)) {
+  const char* end = data + std::min<std::int64_t>(room, static_cast<std::int64_t>(size));
+  const char* stopped = scan(data, end);
+  length_ += stopped - data;
+  if (!fault_ && stopped == end && end != data + size && !isLineStop(*end)) {
     faultAt(end, Expectation::LineBreak);
   }
   return stopped;
+}
+
+const char* TripScanner::takeDropping(const char* from, const char* to) {
+  char* staged = staged_.roomFor(kStretch);
+  for (;;) {
+    const char* stretchEnd = from + std::min<std::ptrdiff_t>(kStretch, to - from);
+    // The line stops at a line feed or code 26, or at a carriage return
+    // before a line feed or at the end of the piece; every carriage return
+    // before that is dropped.
+    const char* stop = kernels_.findLineEnd(from, stretchEnd);
+    if (stop != from && stop[-1] == '\r' && (stop == to || *stop == '\n')) --stop;
+    stagedFrom_ = from;
+    scanWithinLength(staged, kernels_.dropCarriageReturns(staged, from, stop));
+    stagedFrom_ = nullptr;
+    if (fault_) return piece_ + (fault_->offset - pieceOffset_);
+    if (stop != stretchEnd || stop == to) return stop;
+    from = stop;
+  }
 }
 
 const std::optional<FormatFault>& TripScanner::lineEnds(std::uint64_t offset, int stop,

@@ -55,6 +55,13 @@ class TripScanner : public LineSink {
   // Each gives back where it stopped: at the end, at a fault, or before a
   // byte where the line stops; takeDigits the number of digits taken.
   const char* scan(const char* data, const char* end);
+  // From a carriage return that no line feed follows, takes the rest of the
+  // piece to where the line stops with the carriage returns dropped, a
+  // stretch at a time.
+  const char* takeDropping(const char* from, const char* to);
+  // Scans the `size` bytes of the line in `data` as far as the line's length
+  // allows; a byte beyond it is a fault.
+  const char* scanWithinLength(const char* data, std::size_t size);
   std::size_t takeDigits(const char* data, std::size_t size);
   void finishRoute();
   void faultAt(const char* at, Expectation expected);
@@ -69,11 +76,15 @@ class TripScanner : public LineSink {
   std::int64_t expectedLength_;
   bool shortRoutes_;  // routes are taken in registers where they can be
   std::int64_t length_ = 0;
-  bool stoppedAtReturn_ = false;  // a carriage return has stopped the line
   std::optional<FormatFault> fault_;
   // The piece being scanned and its offset in the file, for a fault's offset.
   const char* piece_ = nullptr;
   std::uint64_t pieceOffset_ = 0;
+  // The bytes of a stretch of the piece, carriage returns dropped, while they
+  // are scanned; `stagedFrom_` is where the stretch starts in the piece, null
+  // while the piece is scanned in place.
+  ByteBuffer staged_;
+  const char* stagedFrom_ = nullptr;
 
   std::int64_t routeIndex_ = 0;  // route number being read, from 0
   std::int64_t digitsInRoute_ = 0;

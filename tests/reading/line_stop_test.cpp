@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,59 @@ TEST(LineStopTest, PassesARunOfCarriageReturnsToTheFirstOtherByte) {
       EXPECT_EQ(sse2::passCarriageReturns(data.data(), end) - data.data(), expected) << run;
 #endif
     }
+  }
+}
+
+// Both forms keep every byte that is no carriage return, in order, and write
+// nothing beyond what they keep.
+void expectBothFormsDrop(const std::string& data) {
+  std::string expected;
+  for (char c : data) {
+    if (c != '\r') expected += c;
+  }
+  using Drop = std::size_t (*)(char*, const char*, const char*);
+  std::vector<Drop> forms = {plain::dropCarriageReturns};
+#ifdef VERIFIER_VECTOR_SCAN
+  forms.push_back(sse2::dropCarriageReturns);
+#endif
+  for (Drop drop : forms) {
+    std::string into(data.size() + 1, '#');
+    std::size_t kept = drop(into.data(), data.data(), data.data() + data.size());
+    EXPECT_EQ(into.substr(0, kept), expected);
+    EXPECT_EQ(into.back(), '#');
+  }
+}
+
+TEST(LineStopTest, DropsCarriageReturnsWhereverTheyStand) {
+  // One, two apart and a run of them at every place of 0..130 bytes (the
+  // vector loop and the tail), then a vector of them only, one after every
+  // byte, and none.
+  for (std::size_t at = 0; at < 130; ++at) {
+    for (const char* returns : {"\r", "\rx\r", "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"}) {
+      std::string data(130, '7');
+      data.replace(at, std::strlen(returns), returns);
+      data.resize(130);
+      SCOPED_TRACE(testing::Message() << "at " << at << ", " << std::strlen(returns));
+      expectBothFormsDrop(data);
+    }
+  }
+  std::string alternating;
+  for (int i = 0; i < 100; ++i) alternating += i % 2 == 0 ? "5" : "\r";
+  for (const std::string& data :
+       {std::string(64, '\r'), alternating, std::string(100, 'x'), std::string()}) {
+    expectBothFormsDrop(data);
+  }
+}
+
+TEST(LineStopTest, DropsRandomCarriageReturnsAsThePlainDefinition) {
+  std::mt19937 random(9);
+  for (int round = 0; round < 300; ++round) {
+    std::string data(random() % 300, '4');
+    std::uint32_t share = 1 + random() % 8;
+    for (char& c : data) {
+      if (random() % share == 0) c = random() % 4 == 0 ? '\n' : '\r';
+    }
+    expectBothFormsDrop(data);
   }
 }
 

@@ -35,6 +35,11 @@ const FaultCase kFaultCases[] = {
     {"LineFeedAloneForTheVerifier", 1, "1\r\n12 21\n", {2, 8, Expectation::LineBreak, '\n'}},
     // A lone carriage return is dropped, but offsets count it.
     {"AfterALoneCarriageReturn", 1, "1\r\n12 2\rx\r\n", {2, 8, Expectation::Digit, 'x'}},
+    {"AfterOneAfterEveryByte", 1, "1\r\n1\r2\r \r2\rx\r\n", {2, 11, Expectation::Digit, 'x'}},
+    {"SpaceDueBehindARun", 1, "1\r\n12\r\r\r21\r\n", {2, 8, Expectation::Space, '2'}},
+    {"TooLongBehindARun", 1, "1\r\n12 21\r\r5\r\n", {2, 10, Expectation::LineBreak, '5'}},
+    {"ShortBeforeTheLineBreak", 1, "1\r\n1\r\r2 2\r\r\n", {2, 10, Expectation::Digit, '\r'}},
+    {"Code26BehindARun", 1, "1\r\n12 21\r\r\x1a", {2, 10, Expectation::LineBreak, 26}},
     {"ALineFeedThenAnother", 1, "1\r\n12 21\r\n\n\n", {4, 11, Expectation::EndOfData, '\n'}},
     {"TwoMoreAfterALineFeed", 1, "1\n12 21\n\nx", {4, 9, Expectation::EndOfData, 'x'}, true},
     // A layout fault comes before the wrong line end that follows it.
