@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Any byte at the speed of a digit: line 2 of 100 MB of lone carriage returns,
-# of random bytes and of blanks, each against a valid trip of the same size
+# of random bytes, of blanks, and of valid trips broken by lone carriage
+# returns (one after every byte, on long routes and on routes of 10 digits;
+# one after every route of 10 digits; runs of one to three after every digit;
+# one after a byte in four at random), each against a valid trip of 100 MB
 # run by the same program, side by side (runner.c: taking turns, the order
 # reversed in every other repetition; the median of the ratios). Both sides
 # run their own fresh copy of the program, in the same folder.
@@ -40,17 +43,35 @@ line2 sh -c "head -c $((bytes * 2)) /dev/urandom | tr -d '\\n\\032' | head -c $b
   >"$work/random.txt"
 line2 sh -c "head -c $bytes /dev/urandom | tr '\\000-\\377' ' \\t\\r\\v\\f \\t\\r'" \
   >"$work/blanks.txt"
+# Trips whose line 2 comes to about $bytes bytes once the carriage returns
+# are spread over it, each with its own task and answer: SHAPE K N.
+spread() {
+  local name=$1 shape=$2 k=$3 n=$4
+  mkdir "$work/$name"
+  "$work/generate" trip "$work/$name" "$k" "$n" 7
+  "$work/generate" returns "$shape" "$work/$name/output.txt" "$work/$name.txt" 7
+  rm "$work/$name/output.txt"
+}
+spread cr-after-every-byte every-byte $((bytes / 2 / (transfers + 1) - 1)) "$transfers"
+spread cr-after-every-byte-k10 every-byte 10 $((bytes / 2 / 11 - 1))
+spread cr-after-every-route-k10 every-route 10 $((bytes / 12 - 1))
+spread cr-runs-after-digits runs $((bytes / 3 / (transfers + 1) - 1)) "$transfers"
+spread cr-at-random-places random $((bytes * 4 / 5 / (transfers + 1) - 1)) "$transfers"
 cat "$work"/*.txt "$work/trip/output.txt" >/dev/null  # page cache
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-verdict() { (cd "$work/run" && "$1" 5 "$work/trip/input.txt" "$2" "$work/trip/answer.txt" &&
+# The task and answer of a row: its own for a spread trip, else the trip's.
+task() { if [ -d "$work/$1" ]; then echo "$work/$1"; else echo "$work/trip"; fi; }
+verdict() { (cd "$work/run" && "$1" 5 "$3/input.txt" "$2" "$3/answer.txt" &&
   iconv -f cp1251 -t utf-8 report); }
 
 echo "| line 2 | verdict | ratio to the valid trip (median) | s/run | valid trip s/run | ratios |"
 echo "|---|---|---|---|---|---|"
 mkdir "$work/run"
-for name in lone-crs random blanks; do
+for name in lone-crs random blanks cr-after-every-byte cr-after-every-byte-k10 \
+  cr-after-every-route-k10 cr-runs-after-digits cr-at-random-places; do
   output=$work/$name.txt
+  dir=$(task "$name")
   ratios=() own=() theirs=()
   for ((r = 0; r < repetitions; ++r)); do
     order=()
@@ -58,14 +79,15 @@ for name in lone-crs random blanks; do
     read -r theirs_s own_s _ _ < <(cd "$work/run" && "$work/runner" "${order[@]}" "$runs" \
       "$work/valid-verifier" 5 "$work/trip/input.txt" "$work/trip/output.txt" \
       "$work/trip/answer.txt" -- \
-      "$work/other-verifier" 5 "$work/trip/input.txt" "$output" "$work/trip/answer.txt")
+      "$work/other-verifier" 5 "$dir/input.txt" "$output" "$dir/answer.txt")
     ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.2f", b / a }')")
     own+=("$(awk -v t="$own_s" -v n="$runs" 'BEGIN { printf "%.4f", t / n }')")
     theirs+=("$(awk -v t="$theirs_s" -v n="$runs" 'BEGIN { printf "%.4f", t / n }')")
   done
-  printf '| %s MB of %s | %s | %s | %s | %s | %s |\n' "$((bytes / 1000000))" "$name" \
-    "$(verdict "$work/other-verifier" "$output")" "$(printf '%s\n' "${ratios[@]}" | median)" \
+  printf '| %s MB of %s | %s | %s | %s | %s | %s |\n' "$(($(stat -c %s "$output") / 1000000))" \
+    "$name" "$(verdict "$work/other-verifier" "$output" "$dir")" "$(printf '%s\n' "${ratios[@]}" | median)" \
     "$(printf '%s\n' "${own[@]}" | median)" "$(printf '%s\n' "${theirs[@]}" | median)" \
     "${ratios[*]}"
 done
-echo "valid trip: $(verdict "$work/valid-verifier" "$work/trip/output.txt"), K=$digits N=$transfers"
+echo "valid trip: $(verdict "$work/valid-verifier" "$work/trip/output.txt" "$work/trip")," \
+  "K=$digits N=$transfers"

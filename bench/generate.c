@@ -12,6 +12,11 @@
  *       line without a line break.
  *   generate lines FILE BYTES SEED
  *       BYTES random bytes in lines of random length (0 to 200 bytes).
+ *   generate returns SHAPE IN OUT SEED
+ *       OUT is the output IN with lone carriage returns spread over its line 2:
+ *       SHAPE every-byte puts one after every byte, every-route one after
+ *       every route, runs one to three after every digit, random one after a
+ *       byte in four at random.
  */
 #include <stdint.h>
 #include <stdio.h>
@@ -137,6 +142,37 @@ static int garbage(const char* path, long long bytes, int lines) {
   return 0;
 }
 
+/* How many carriage returns follow `c`, a byte of line 2 before `next`. */
+static int returnsAfter(const char* shape, int c, int next) {
+  if (strcmp(shape, "every-byte") == 0) return 1;
+  if (strcmp(shape, "every-route") == 0) return next == ' ' || next == '\r';
+  if (strcmp(shape, "runs") == 0) return c >= '0' && c <= '9' ? 1 + (int)below(3) : 0;
+  return below(4) == 0;
+}
+
+static int spreadReturns(const char* shape, const char* in, const char* out) {
+  FILE* from = fopen(in, "rb");
+  FILE* into = fopen(out, "wb");
+  if (!from || !into) {
+    perror(!from ? in : out);
+    return 1;
+  }
+  int c;
+  while ((c = getc(from)) != EOF && c != '\n') putc(c, into);
+  if (c == '\n') putc(c, into);
+  c = getc(from);
+  while (c != EOF && c != '\r') {
+    int next = getc(from);
+    putc(c, into);
+    for (int r = returnsAfter(shape, c, next); r > 0; --r) putc('\r', into);
+    c = next;
+  }
+  for (; c != EOF; c = getc(from)) putc(c, into);
+  fclose(from);
+  finish(into);
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc == 6 && strcmp(argv[1], "trip") == 0) {
     state = strtoull(argv[5], NULL, 10) * 2 + 1;
@@ -146,8 +182,13 @@ int main(int argc, char** argv) {
     state = strtoull(argv[4], NULL, 10) * 2 + 1;
     return garbage(argv[2], strtoll(argv[3], NULL, 10), strcmp(argv[1], "lines") == 0);
   }
+  if (argc == 6 && strcmp(argv[1], "returns") == 0) {
+    state = strtoull(argv[5], NULL, 10) * 2 + 1;
+    return spreadReturns(argv[2], argv[3], argv[4]);
+  }
   fprintf(stderr,
-          "usage: %s trip DIR K N SEED | one-line FILE BYTES SEED | lines FILE BYTES SEED\n",
+          "usage: %s trip DIR K N SEED | one-line FILE BYTES SEED | lines FILE BYTES SEED"
+          " | returns SHAPE IN OUT SEED\n",
           argv[0]);
   return 2;
 }

@@ -91,34 +91,66 @@ const char* passCarriageReturns(const char* from, const char* to) {
   return plain::passCarriageReturns(from, to);
 }
 
+// Moves the bytes of `kept` whose count in `shifts` has bit `step` set by
+// that bit towards the start, with their counts unless `last`.
+template <class V, int step, bool last = false>
+void shiftBy(typename V::Vector& kept, typename V::Vector& shifts) {
+  const typename V::Vector bit = V::splat(1 << step);
+  typename V::Vector moving = V::equal(V::both(shifts, bit), bit);
+  kept = V::either(V::notFirst(moving, kept),
+                   V::template towardsStart<1 << step>(V::both(moving, kept)));
+  if constexpr (!last) {
+    shifts = V::either(V::notFirst(moving, shifts),
+                       V::template towardsStart<1 << step>(V::both(moving, shifts)));
+  }
+}
+
+// The bytes of `block` that are no carriage return (`returns`, 0xFF where
+// one stands), moved to its start in their order, then zeros; `dropped`
+// becomes the number of carriage returns. Each kept byte moves by the number
+// of carriage returns before it, in steps of 1, 2, 4 and 8 bytes: after each
+// step the kept bytes still stand apart and in order, so that a step never
+// moves one onto another.
+template <class V>
+inline typename V::Vector compacted(typename V::Vector block, typename V::Vector returns,
+                                    std::size_t& dropped) {
+  typename V::Vector before = V::both(returns, V::splat(1));
+  before = V::plus(before, V::template towardsEnd<1>(before));
+  before = V::plus(before, V::template towardsEnd<2>(before));
+  before = V::plus(before, V::template towardsEnd<4>(before));
+  before = V::plus(before, V::template towardsEnd<8>(before));
+  dropped = V::lastByte(before);
+  typename V::Vector kept = V::notFirst(returns, block);
+  typename V::Vector shifts = V::notFirst(returns, before);
+  shiftBy<V, 0>(kept, shifts);
+  shiftBy<V, 1>(kept, shifts);
+  shiftBy<V, 2>(kept, shifts);
+  shiftBy<V, 3, true>(kept, shifts);
+  return kept;
+}
+
 // A vector at a time: one without carriage returns is stored whole, one of
-// them only is passed over, and any other is stored piece by piece, each
-// piece between two carriage returns as a whole vector that the next piece
-// partly overwrites. Loads and stores stay inside [from, to) and `into`
-// because a vector is taken this way only while two more are left.
+// them only is passed over, any other is compacted and stored whole, the next
+// store going over its tail. Stores stay inside `into`: each ends at most a
+// vector beyond the bytes kept so far, and before the last vector is loaded
+// that many bytes at least are still to come.
 template <class V>
 std::size_t dropCarriageReturns(char* into, const char* from, const char* to) {
   const typename V::Vector carriageReturn = V::splat(kCarriageReturn);
   constexpr std::ptrdiff_t kWidth = static_cast<std::ptrdiff_t>(V::kWidth);
   char* out = into;
-  for (; to - from >= 2 * kWidth; from += kWidth) {
+  for (; to - from >= kWidth; from += kWidth) {
     typename V::Vector block = V::load(from);
-    std::uint64_t returns = V::bits(V::equal(block, carriageReturn));
-    if (returns == 0) {
+    typename V::Vector returns = V::equal(block, carriageReturn);
+    std::uint64_t bits = V::bits(returns);
+    if (bits == 0) {
       V::store(out, block);
       out += kWidth;
-      continue;
+    } else if (bits != V::kAllBits) {
+      std::size_t dropped = 0;
+      V::store(out, compacted<V>(block, returns, dropped));
+      out += V::kWidth - dropped;
     }
-    if (returns == V::kAllBits) continue;
-    std::ptrdiff_t last = 0;
-    for (; returns != 0; returns &= returns - 1) {
-      std::ptrdiff_t at = std::countr_zero(returns);
-      V::store(out, V::load(from + last));
-      out += at - last;
-      last = at + 1;
-    }
-    V::store(out, V::load(from + last));
-    out += kWidth - last;
   }
   return static_cast<std::size_t>(out - into) + plain::dropCarriageReturns(out, from, to);
 }

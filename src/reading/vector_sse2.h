@@ -27,11 +27,27 @@ struct Sse2 {
   static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
   static Vector either(Vector a, Vector b) { return _mm_or_si128(a, b); }
   static Vector both(Vector a, Vector b) { return _mm_and_si128(a, b); }
+  // b where a is 0, 0 elsewhere, bit by bit.
+  static Vector notFirst(Vector a, Vector b) { return _mm_andnot_si128(a, b); }
   static Vector least(Vector a, Vector b) { return _mm_min_epu8(a, b); }
   // a - b byte by byte, saturated at 0; and wrapping.
   static Vector minusSaturated(Vector a, Vector b) { return _mm_subs_epu8(a, b); }
   static Vector minus(Vector a, Vector b) { return _mm_sub_epi8(a, b); }
   static Vector plus(Vector a, Vector b) { return _mm_add_epi8(a, b); }
+
+  // Byte i of the result is byte i - bytes of `v` (towardsEnd) or byte
+  // i + bytes (towardsStart); 0 where there is none.
+  template <int bytes>
+  static Vector towardsEnd(Vector v) {
+    return _mm_slli_si128(v, bytes);
+  }
+  template <int bytes>
+  static Vector towardsStart(Vector v) {
+    return _mm_srli_si128(v, bytes);
+  }
+
+  // The last byte of `v`.
+  static unsigned lastByte(Vector v) { return static_cast<unsigned>(_mm_extract_epi16(v, 7)) >> 8; }
 
   // The top bit of each byte, byte i as bit i.
   static std::uint64_t bits(Vector v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(v)); }
