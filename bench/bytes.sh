@@ -12,7 +12,8 @@
 #
 # Environment: BENCH_REPETITIONS (default 7), BENCH_LARGE_RUNS (runs per
 # measurement, default 3), BENCH_BYTES (size of line 2, default 100000000).
-# Goal: every row at most 4x the valid trip.
+# Goal: every row at most 4x the valid trip (trip-k10, a valid trip of
+# 10-digit routes, shows what such routes cost without carriage returns).
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "${1:-$bench/..}" && pwd)
@@ -52,6 +53,11 @@ spread() {
   "$work/generate" returns "$shape" "$work/$name/output.txt" "$work/$name.txt" 7
   rm "$work/$name/output.txt"
 }
+# And a valid trip of 10-digit routes without carriage returns, the yardstick
+# of the rows of 10-digit routes.
+mkdir "$work/trip-k10"
+"$work/generate" trip "$work/trip-k10" 10 $((bytes / 11 - 1)) 7
+mv "$work/trip-k10/output.txt" "$work/trip-k10.txt"
 spread cr-after-every-byte every-byte $((bytes / 2 / (transfers + 1) - 1)) "$transfers"
 spread cr-after-every-byte-k10 every-byte 10 $((bytes / 2 / 11 - 1))
 spread cr-after-every-route-k10 every-route 10 $((bytes / 12 - 1))
@@ -68,7 +74,7 @@ verdict() { (cd "$work/run" && "$1" 5 "$3/input.txt" "$2" "$3/answer.txt" &&
 echo "| line 2 | verdict | ratio to the valid trip (median) | s/run | valid trip s/run | ratios |"
 echo "|---|---|---|---|---|---|"
 mkdir "$work/run"
-for name in lone-crs random blanks cr-after-every-byte cr-after-every-byte-k10 \
+for name in lone-crs random blanks cr-after-every-byte trip-k10 cr-after-every-byte-k10 \
   cr-after-every-route-k10 cr-runs-after-digits cr-at-random-places; do
   output=$work/$name.txt
   dir=$(task "$name")
