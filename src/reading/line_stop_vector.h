@@ -110,7 +110,8 @@ void shiftBy(typename V::Vector& kept, typename V::Vector& shifts) {
 // becomes the number of carriage returns. Each kept byte moves by the number
 // of carriage returns before it, in steps of 1, 2, 4 and 8 bytes: after each
 // step the kept bytes still stand apart and in order, so that a step never
-// moves one onto another.
+// moves one onto another. One carriage return alone (as after each route of
+// a trip) needs the first step only.
 template <class V>
 inline typename V::Vector compacted(typename V::Vector block, typename V::Vector returns,
                                     std::size_t& dropped) {
@@ -122,6 +123,10 @@ inline typename V::Vector compacted(typename V::Vector block, typename V::Vector
   dropped = V::lastByte(before);
   typename V::Vector kept = V::notFirst(returns, block);
   typename V::Vector shifts = V::notFirst(returns, before);
+  if (dropped == 1) {
+    shiftBy<V, 0, true>(kept, shifts);
+    return kept;
+  }
   shiftBy<V, 0>(kept, shifts);
   shiftBy<V, 1>(kept, shifts);
   shiftBy<V, 2>(kept, shifts);
