@@ -27,7 +27,7 @@ int failed(const std::string& reason) {
 
 int countCommand(const std::vector<std::string>& files) {
   std::string message;
-  std::unique_ptr<JuryTask> task = readJuryTask(files[0], message);
+  std::unique_ptr<JuryTask> task = readJuryTask(files[0], TripNeed::Count, message);
   if (!task) return failed(message);
   for (const UnusableEntry& entry : task->routes.unusable) writeError(unusableEntryText(entry));
   message = answerProblem(*task);
