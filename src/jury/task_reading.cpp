@@ -87,7 +87,8 @@ bool isRouteCount(std::int32_t count) {
 
 void readTaskRecords(TextFile& file, const std::string& name, const KeepRule& rule,
                      TaskRecords& task) {
-  openForReading(file, name);
+  // The standard input is read once, so in large blocks.
+  openForReading(file, name, kFileBlockSize);
   ioTest();
   readOpenTaskRecords(file, rule, task);
 }

@@ -22,7 +22,8 @@ struct ProgramCase {
 };
 
 const std::string kUsage =
-    "usage: verifier-jury count TASK_INPUT | answer TASK_INPUT | check TASK_INPUT JURY_ANSWER |\n"
+    "usage: verifier-jury count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT "
+    "JURY_ANSWER |\n"
     "       validate [TASK_INPUT | --problem-package]\n";
 
 // A least count of 899999 transfers on 100000-digit routes.
@@ -160,7 +161,7 @@ const std::vector<ProgramCase> kCases = {
      "2 1 1 \n12\n31\n"},
     {"NoCommand", {}, {}, 2, "", kUsage},
     {"UnknownCommand", {"solve", "in.txt"}, {}, 2, "", kUsage},
-    {"CountWithoutItsFile", {"count"}, {}, 2, "", kUsage},
+    {"CountWithoutAFileReadsTheStandardInput", {"count"}, {}, 0, "2\n", "", kExample},
     {"CheckWithoutTheAnswer", {"check", "in.txt"}, {}, 2, "", kUsage},
     {"CountWithAFileTooMany", {"count", "a", "b"}, {}, 2, "", kUsage},
 };
