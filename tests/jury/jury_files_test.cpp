@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "frontends/verdict_details.h"
 #include "support/temporary_directory.h"
 #include "support/whole_file.h"
 
@@ -62,15 +63,16 @@ TEST_F(JuryFiles, AnswerThatCannotBeCreated) {
   std::string reason;
   std::string target = path("missing/ans.txt");
   EXPECT_FALSE(writeAnswerFile(input, target, LineEnds::Lf, reason));
-  EXPECT_EQ(reason, "Check failed: answer file \"" + target + "\": EInOutError: Invalid filename.");
+  EXPECT_EQ(reason, "Check failed: answer file " + quotedBytes(target) +
+                        ": EInOutError: Invalid filename.");
 }
 
 TEST_F(JuryFiles, ValidationOfAFileAndOfAMissingOne) {
   std::string message;
   EXPECT_TRUE(validateTaskInput(file("in.txt", kExample), message)) << message;
   EXPECT_FALSE(validateTaskInput(path("none.txt"), message));
-  EXPECT_EQ(message, "Check failed: task input file \"" + path("none.txt") +
-                         "\": EInOutError: File not found.");
+  EXPECT_EQ(message, "Check failed: task input file " + quotedBytes(path("none.txt")) +
+                         ": EInOutError: File not found.");
 }
 
 }  // namespace
