@@ -8,7 +8,7 @@
 if(NOT WIN32)
   set(KATTIS_VALIDATOR_FOLDER ${PROJECT_BINARY_DIR}/kattis/output_validators/verifier)
   set(KATTIS_VALIDATOR_ZIP ${PROJECT_BINARY_DIR}/kattis/verifier.zip)
-  set(KATTIS_VALIDATOR_SCRIPTS ${PROJECT_SOURCE_DIR}/src/frontends/kattis_output_validator)
+  set(KATTIS_VALIDATOR_SCRIPTS ${VALIDATOR_SCRIPTS}/output)
   add_custom_command(
     OUTPUT ${KATTIS_VALIDATOR_FOLDER}/build ${KATTIS_VALIDATOR_FOLDER}/run
       ${KATTIS_VALIDATOR_FOLDER}/verifier-kattis ${KATTIS_VALIDATOR_ZIP}
@@ -21,18 +21,29 @@ if(NOT WIN32)
     VERBATIM)
   add_custom_target(kattis_output_validator ALL DEPENDS ${KATTIS_VALIDATOR_ZIP})
 
-  # The folder, the zip, and an import of the worked problem package of
-  # examples/ with the folder added.
+  # The folder and the zip.
   if(VERIFIER_TESTS)
     set(static_program YES)
     if(VERIFIER_SANITIZE)
       set(static_program NO)
     endif()
-    foreach(part folder zip import)
+    foreach(part folder zip)
       add_test(NAME kattis_output_validator_${part}
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/output_validator_test.sh ${part}
           ${KATTIS_VALIDATOR_FOLDER} ${KATTIS_VALIDATOR_ZIP} $<TARGET_FILE:verifier-kattis>
-          ${PROJECT_SOURCE_DIR}/examples/problem-package ${static_program})
+          ${static_program})
     endforeach()
+    # verifier-jury's packages of the example's tests, each imported as its
+    # system would, and the calls that the package command refuses.
+    foreach(part problem-package cms ejudge refusals)
+      add_test(NAME jury_package_${part}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/package_test.sh ${part}
+          $<TARGET_FILE:verifier-jury> $<TARGET_FILE_DIR:verifier-kattis>
+          ${PROJECT_SOURCE_DIR}/examples/tests)
+    endforeach()
+    add_test(NAME jury_package_reference_solution
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/reference_solution_test.sh
+        ${PROJECT_SOURCE_DIR}/src/jury/package/reference_solution.cpp
+        $<TARGET_FILE:verifier-jury> $<TARGET_FILE:verifier-kattis>)
   endif()
 endif()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds a release into dist/: the Debian package and the .tar.gz of the Linux
 # programs, the .zip of the Windows programs (cross-built with mingw-w64), the
-# .zip of the output validator folder of the problem package format, and
-# SHA256SUMS over the four. The build trees are build-release/linux and
-# build-release/windows.
+# .zip of the output validator folder of the problem package format, the
+# example task's three packages (problem package zip, CMS and ejudge
+# folders as .tar.gz), and SHA256SUMS over them. The build trees are
+# build-release/linux and build-release/windows; CMAKE_BUILD_PARALLEL_LEVEL
+# sets the jobs of each build.
 #
 # The same sources give the same bytes, wherever they lie: file dates in the
 # packages (and the Debian changelog's date) are SOURCE_DATE_EPOCH, by default
@@ -27,7 +29,7 @@ build_packages() {
   local build=$1
   shift
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVERIFIER_TESTS=OFF "$@" >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   rm -f "$build"/*.deb "$build"/*.tar.gz "$build"/*.zip
   (cd "$build" && cpack >/dev/null)
 }
@@ -39,9 +41,35 @@ build_packages build-release/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_
 rm -rf dist
 mkdir dist
 cp build-release/linux/*.deb build-release/linux/*.tar.gz build-release/windows/*.zip dist/
-# The output validator of the problem package format (Kattis, DOMjudge).
 version=$(sed -n 's/^project(verifier VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-cp build-release/linux/kattis/verifier.zip "dist/verifier-$version-output-validator.zip"
+
+# The example's packages for each system, made by verifier-jury from
+# examples/tests with the stripped programs of the tarball, and the output
+# validator folder of the problem package format on its own, zipped under a
+# name that DOMjudge takes for an executable (letters, digits, - and _).
+stripped=build-release/stripped
+rm -rf "$stripped" && mkdir -p "$stripped"
+tar -xzf "build-release/linux/verifier-$version-linux-x86_64.tar.gz" -C "$stripped" --strip-components=2 \
+  "verifier-$version-linux-x86_64/bin"
+examples=build-release/example-packages
+rm -rf "$examples"
+for format in problem-package cms ejudge; do
+  "$stripped/verifier-jury" package --format "$format" --name schooltrip --programs "$stripped" \
+    examples/tests "$examples/$format"
+done
+cp "$examples/problem-package/schooltrip.zip" dist/schooltrip-problem-package.zip
+# tar_folder FOLDER ARCHIVE: FOLDER's files with their modes, dated and
+# owned alike for the same bytes from the same sources.
+tar_folder() {
+  tar -C "$(dirname "$1")" --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
+    --numeric-owner -cf - "$(basename "$1")" | gzip -9n >"$2"
+}
+tar_folder "$examples/cms/schooltrip" dist/schooltrip-cms.tar.gz
+tar_folder "$examples/ejudge/schooltrip" dist/schooltrip-ejudge.tar.gz
+validator=$examples/problem-package/schooltrip/output_validators/verifier
+touch -d "@$SOURCE_DATE_EPOCH" "$validator"/*
+(cd "$validator" && cmake -E tar cf "$root/dist/verifier-output-validator-${version//./_}.zip" \
+  --format=zip build run verifier-kattis)
 (cd dist && sha256sum -- * >SHA256SUMS)
 echo "release in $root/dist:"
 cat dist/SHA256SUMS

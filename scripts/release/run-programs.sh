@@ -35,7 +35,7 @@ run() {
   rm -rf "$work/run"
   mkdir -p "$work/run/feedback"
   cp "$examples/input.txt" "$examples/output.txt" "$examples/answer.txt" "$work/run/"
-  echo 2 >"$work/run/wrong-answer.txt"
+  echo 1 >"$work/run/wrong-answer.txt"
   status=0
   (cd "$work/run" && timeout 60 "${launcher[@]}" "$bin/$program$suffix" "$@" \
     <"${stdin:-/dev/null}" >"$work/stdout" 2>"$work/stderr") || status=$?
@@ -47,7 +47,7 @@ expect() {  # expect WHAT EXPECTED ACTUAL
 
 cp1251() { printf '%s\r\n' "$1" | iconv -f UTF-8 -t CP1251; }
 accepted_message="Правильна відповідь (accepted)"
-wrong_count_message="Неправильна кількість пересадок або некоректний формат виводу (wrong number of transfers or malformed output): expected 2, line 1 is \"3\"; the trip with 3 transfers is valid, but longer than the jury's 2"
+wrong_count_message="Неправильна кількість пересадок або некоректний формат виводу (wrong number of transfers or malformed output): expected 1, line 1 is \"2\"; the trip with 2 transfers is valid, but longer than the jury's 1"
 
 # verifier POINTS INPUT OUTPUT ANSWER: the verdict line in "report".
 run verifier 5 input.txt output.txt answer.txt

@@ -3,6 +3,7 @@
 # checks the sums, unpacks each package into a scratch directory (the Debian
 # package with dpkg-deb -x: nothing is installed on the machine) and runs each
 # program found there on the bundled example, the Windows ones under Wine;
+# the example's packages for each system are imported as that system would;
 # lintian must find no error in the Debian package; the hardening is read
 # from the shipped files (scripts/release/check-hardening.sh); a second
 # release built from a copy of the sources in another directory must give the
@@ -11,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 bash scripts/install-prerequisites.sh cmake make g++ g++-mingw-w64-x86-64 \
-  binutils-mingw-w64-x86-64 lintian unzip wine wine64
+  binutils-mingw-w64-x86-64 lintian unzip util-linux wine wine64
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(verifier VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
@@ -55,18 +56,12 @@ for program in "${programs[@]}"; do cmp "$deb_bin/$program" "$tgz_bin/$program";
 echo "-- the programs of each package on the bundled example"
 bash scripts/release/run-programs.sh "$version" "$deb_bin" "$deb_doc/examples"
 bash scripts/release/run-programs.sh "$version" "$tgz_bin" "$tgz_doc/examples"
-# The output validator as a DOMjudge import leaves it: execute bits only on
-# build and run; then build, then run on the example.
-mkdir -p "$scratch/validator"
-unzip -q "dist/verifier-$version-output-validator.zip" -d "$scratch/validator"
-chmod a-x "$scratch/validator/verifier-kattis"
-"$scratch/validator/build"
-rm -rf "$scratch/feedback" && mkdir "$scratch/feedback"
-status=0
-"$scratch/validator/run" "$deb_doc/examples/input.txt" "$deb_doc/examples/answer.txt" \
-  "$scratch/feedback" <"$deb_doc/examples/output.txt" || status=$?
-[ "$status" -eq 42 ] || { echo "the output validator gives $status on the example" >&2; exit 1; }
-echo "the output validator of the zip accepts the example after its build"
+# The example's packages and the output validator zip, each imported as its
+# system would (execute bits dropped but those of build and run, scripts run
+# by another user than the files' owner), with the tarball's stripped
+# programs.
+bash tests/jury/package/package_test.sh release - "$tgz_bin" examples/tests dist "$version"
+echo "the example's packages and the output validator zip import and judge as their systems do"
 source scripts/wine.sh
 trap wine_stop_servers EXIT
 wine_boot "$root/build-release/wine-prefix" build-release/wineboot.log

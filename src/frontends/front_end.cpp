@@ -53,15 +53,20 @@ Result judge(const JudgedFiles& files, bool hasPresentationError) {
   TextFile file;
   TaskInput task;
   std::int32_t juryTransfers = 0;
-  std::string reading = "task input file \"" + files.taskInput + "\"";
+  std::string reading = "task input file " + quotedBytes(files.taskInput);
   try {
     task = readTaskInput(file, files.taskInput);
-    reading = "jury answer file \"" + files.juryAnswer + "\"";
+    reading = "jury answer file " + quotedBytes(files.juryAnswer);
     juryTransfers = readJuryAnswer(file, files.juryAnswer, task.digitCount);
   } catch (...) {
     return takeCurrentFailure([&reading](const Exception& failure) {
       return checkFailed(reading + ": " + failureText(failure));
     });
+  }
+  // No trip has fewer than 0 transfers: every output would be judged wrong.
+  if (juryTransfers < 0) {
+    return checkFailed(reading + ": the jury's count " + decimalText(juryTransfers) +
+                       " is negative, and no trip has fewer than 0 transfers");
   }
   Verdict verdict = judgeOutputFile(file, files.output, task, juryTransfers);
   if (juryAnswerBeaten(verdict)) {
@@ -115,7 +120,7 @@ std::optional<Result> writeMessageFile(const std::string& name, const std::strin
     file.close();
     ioTest();
   } catch (const Exception& failure) {
-    return checkFailed("feedback file \"" + name + "\": " + failureText(failure));
+    return checkFailed("feedback file " + quotedBytes(name) + ": " + failureText(failure));
   }
   return std::nullopt;
 }

@@ -33,7 +33,8 @@ struct Result {
 // line feed alone passes, and a line 1 that holds another plain count has the
 // trip examined with it. A failure while the output is opened, read or closed
 // gives the ReadError verdict, as in the verifier; a failure of the jury's
-// files, and a valid trip shorter than the jury's count, give CheckFailed.
+// files, a negative jury count (the output is then not read) and a valid trip
+// shorter than the jury's count give CheckFailed.
 Result judge(const JudgedFiles& files, bool hasPresentationError);
 
 // The outcome of a verdict. Conventions without a presentation error give a

@@ -2,9 +2,9 @@
 // DOMjudge).
 //   verifier-kattis input answer feedback_dir [flags] < output
 // Exit status 42 accepted, 43 wrong answer, 1 when the jury's files or the
-// feedback directory are at fault. The message goes to judgemessage.txt in the
-// feedback directory, or to the standard error stream when the directory does
-// not take it.
+// feedback directory are at fault, or the call lacks its files. The message
+// goes to judgemessage.txt in the feedback directory, or to the standard error
+// stream when there is none or it does not take the file.
 #include "frontends/front_end.h"
 #include "frontends/program_info.h"
 #include "platform/path_text.h"
@@ -24,10 +24,11 @@ int main(int argc, char** argv) {
   // has none and ignores them.
   std::vector<std::string> arguments = platform::arguments(argc, argv);
   answerInformationRequest(arguments, "verifier-kattis");
-  if (!fileArgumentsGiven(arguments, 3)) {
-    finish(kJudgeError, usageFailure(usageLine("verifier-kattis")).message);
-  }
-  Result result = judge({arguments[0], arguments[1], ""}, false);
+  Result result = fileArgumentsGiven(arguments, 3) ? judge({arguments[0], arguments[1], ""}, false)
+                                                   : usageFailure(usageLine("verifier-kattis"));
+  // A call without its files that names a feedback directory has the usage
+  // written there, where the judges look; without one, on standard error.
+  if (arguments.size() < 3 || arguments[2].empty()) finish(kJudgeError, result.message);
   std::string feedback = platform::fileInDirectory(arguments[2], "judgemessage.txt");
   if (std::optional<Result> failure = writeMessageFile(feedback, result.message + "\n")) {
     finish(kJudgeError, result.outcome == Outcome::CheckFailed ? result.message : failure->message);

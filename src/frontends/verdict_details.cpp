@@ -60,6 +60,14 @@ std::string countDetails(const VerdictDetails& details) {
   return text;
 }
 
+// Excerpts of two long routes may read the same: the first digit where they
+// differ tells them apart.
+std::string differenceDetails(const DigitDifference& difference) {
+  if (difference.position == 0) return {};
+  return ", first difference at digit " + decimalText(difference.position) + ": " +
+         difference.from + " -> " + difference.to;
+}
+
 }  // namespace
 
 std::string transfersText(std::int32_t count) {
@@ -84,7 +92,8 @@ std::string verdictDetails(const Verdict& verdict) {
     case VerdictKind::LastRouteNotAtSchool:
       return ": route " + decimalText(details.routePosition) + " is " + details.route;
     case VerdictKind::WrongTransfer:
-      return ": " + details.route + " -> " + details.nextRoute;
+      return ": " + details.route + " -> " + details.nextRoute +
+             differenceDetails(details.difference);
     case VerdictKind::Accepted:
     case VerdictKind::ReadError:
       break;

@@ -8,6 +8,7 @@
 #include "frontends/program_info.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
+#include "jury/package/package_command.h"
 #include "platform/platform.h"
 
 namespace {
@@ -81,6 +82,12 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int runJuryCommand(const std::vector<std::string>& arguments) {
+  if (!arguments.empty() && arguments[0] == "package") {
+    std::string message;
+    int status = package::runPackageCommand({arguments.begin() + 1, arguments.end()}, message);
+    if (!message.empty()) writeError(message);
+    return status;
+  }
   if (!arguments.empty()) {
     std::vector<std::string> files(arguments.begin() + 1, arguments.end());
     bool packageValidator =

@@ -17,6 +17,14 @@ struct FormatFault {
   int found = -1;  // the byte found there, -1 at the end of the data
 };
 
+// The first position where the two routes of a wrong transfer differ, for
+// routes whose excerpts may read the same.
+struct DigitDifference {
+  std::int64_t position = 0;  // counted from 1; 0 when the routes are shown whole
+  char from = 0;
+  char to = 0;
+};
+
 // Where the examination decided, for messages that point at the fault. The
 // verifier's line does not show them.
 struct VerdictDetails {
@@ -37,6 +45,7 @@ struct VerdictDetails {
   std::int64_t routePosition = 0;
   std::string route;
   std::string nextRoute;
+  DigitDifference difference;  // WrongTransfer between routes of over 24 digits
 };
 
 struct Verdict {

@@ -131,6 +131,7 @@ Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfer
     Verdict verdict = aboutRoute(VerdictKind::WrongTransfer, t, trip.wrongTransferFrom());
     verdict.transferNumber = t;
     verdict.details.nextRoute = trip.wrongTransferTo();
+    verdict.details.difference = trip.wrongTransferDifference();
     return verdict;
   }
   return {VerdictKind::Accepted};

@@ -153,9 +153,10 @@ void TripScanner::finishRoute() {
   if (routeIndex_ == firstLeadingZero_) leadingZeroRoute_ = routeExcerpt(route);
   if (routeIndex_ > 0 && firstWrongTransfer_ == 0 && !comparison_.allowsTransfer()) {
     firstWrongTransfer_ = static_cast<std::int32_t>(routeIndex_);
-    wrongTransferFrom_ = routeExcerpt(
-        std::string_view(previousRoute_.data(), static_cast<std::size_t>(digitCount_)));
+    std::string_view previous(previousRoute_.data(), static_cast<std::size_t>(digitCount_));
+    wrongTransferFrom_ = routeExcerpt(previous);
     wrongTransferTo_ = routeExcerpt(route);
+    if (routesExcerpted(route.size())) wrongTransferDifference_ = firstDifference(previous, route);
   }
   comparison_ = {};
   std::swap(previousRoute_, route_);

@@ -49,6 +49,7 @@ class TripScanner : public LineSink {
   std::int32_t firstWrongTransfer() const { return firstWrongTransfer_; }
   const std::string& wrongTransferFrom() const { return wrongTransferFrom_; }
   const std::string& wrongTransferTo() const { return wrongTransferTo_; }
+  const DigitDifference& wrongTransferDifference() const { return wrongTransferDifference_; }
 
  private:
   // Each gives back where it stopped: at the end, at a fault, or before a
@@ -86,4 +87,5 @@ class TripScanner : public LineSink {
   std::string lastRoute_;
   std::string wrongTransferFrom_;
   std::string wrongTransferTo_;
+  DigitDifference wrongTransferDifference_;
 };

@@ -45,6 +45,10 @@ std::vector<Case> cases() {
   for (const JuryFault& fault : juryFaults()) {
     all.push_back({fault.name, call(fault.files), failure(fault.text)});
   }
+  const OddName odd = oddName();
+  all.push_back(
+      {"FileNameEscaped", call(acceptedFiles(), {kInputName, odd.passed, kOutputName}),
+       failure("jury answer file \"" + odd.escaped + "\": EInOutError: File not found.")});
   TestFiles noOutput = acceptedFiles();
   noOutput.output.reset();
   all.push_back({"MissingOutputIsTheContestants", call(noOutput), verdict("ReadError")});

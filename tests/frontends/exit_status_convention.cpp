@@ -42,6 +42,12 @@ std::vector<Case> ExitStatusConvention::sharedCases() const {
   for (const JuryFault& fault : juryFaults()) {
     all.push_back({fault.name, call(fault.files), {checkFailed, ::checkFailed(fault.text) + "\n"}});
   }
+  const OddName odd = oddName();
+  all.push_back({"FileNameEscaped",
+                 call(acceptedFiles(), {odd.passed, kOutputName, kAnswerName}),
+                 {checkFailed, ::checkFailed("task input file \"" + odd.escaped +
+                                             "\": EInOutError: File not found.") +
+                                   "\n"}});
   TestFiles noOutput = acceptedFiles();
   noOutput.output.reset();
   all.push_back(verdictCase("MissingOutputIsTheContestants", noOutput, "ReadError"));

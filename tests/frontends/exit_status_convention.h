@@ -26,7 +26,8 @@ struct ExitStatusConvention {
                    const std::string& verdict) const;
   // The message of a call without its file arguments.
   std::string usage() const;
-  // Every fixture in both forms of line ends, every jury fault, and a missing
-  // output (the contestant's).
+  // Every fixture in both forms of line ends, every jury fault, a task input
+  // whose name the message shows escaped, and a missing output (the
+  // contestant's).
   std::vector<Case> sharedCases() const;
 };

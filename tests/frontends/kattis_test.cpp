@@ -82,16 +82,32 @@ std::vector<Case> cases() {
                              false)};
   noFeedback.invocation.files.pop_back();
   all.push_back(noFeedback);
+  const OddName odd = oddName();
+  all.push_back({"FeedbackNameEscaped",
+                 call(acceptedFiles(), {kInputName, kAnswerName, odd.passed + "/"}),
+                 judgeError(checkFailed("feedback file \"" + odd.escaped +
+                                        "/judgemessage.txt\": EInOutError: Invalid filename."),
+                            false)});
   // The jury's fault stays the message when the feedback cannot be written.
   Case both{"MissingFeedbackDirectoryAndTaskInput", call(juryFaults()[0].files),
             judgeError(checkFailed(juryFaults()[0].text), false)};
   both.invocation.files.pop_back();
   all.push_back(both);
 
+  // The usage goes where the other messages go: to the feedback directory when
+  // the call names one that takes it.
+  const std::string usage =
+      checkFailed("usage: verifier-kattis input answer feedback_dir [flags] < output");
   all.push_back(
-      {"TwoArguments", call(acceptedFiles(), {kInputName, kAnswerName}),
-       judgeError(checkFailed("usage: verifier-kattis input answer feedback_dir [flags] < output"),
-                  false)});
+      {"TwoArguments", call(acceptedFiles(), {kInputName, kAnswerName}), judgeError(usage, false)});
+  all.push_back({"EmptyFeedbackName", call(acceptedFiles(), {kInputName, kAnswerName, ""}),
+                 judgeError(usage, false)});
+  all.push_back({"EmptyInputNameWithFeedback",
+                 call(acceptedFiles(), {"", kAnswerName, "feedback/"}), judgeError(usage)});
+  Case usageLost{"EmptyAnswerNameWithMissingFeedback",
+                 call(acceptedFiles(), {kInputName, "", "feedback/"}), judgeError(usage, false)};
+  usageLost.invocation.files.pop_back();
+  all.push_back(usageLost);
   return all;
 }
 

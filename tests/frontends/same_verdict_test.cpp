@@ -8,7 +8,6 @@
 #include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
 #include "frontends/windows1251_text.h"
-#include "verdict/verdict_kinds.h"
 
 namespace {
 
@@ -112,13 +111,11 @@ TEST_P(SameVerdictTest, ThroughAllFivePrograms) {
   if (lineFeedAloneAfterLine1(*files.output)) return;
   // The verifier's own text opens the front ends' message, but where the
   // front ends find the jury's answer at fault: the verifier has no such
-  // verdict, and takes the trip for a wrong count.
+  // verdict, and writes the fixture's own (a wrong count for a shorter trip).
   std::string verifier = verifierText(files);
-  if (first.checkFailed) {
-    EXPECT_EQ(verifier, rowOf(VerdictKind::WrongTransferCount).message);
-    return;
-  }
-  EXPECT_TRUE(windows1251Text(first.message).starts_with(verifier + " (")) << first.message;
+  std::string opening =
+      first.checkFailed ? expectedMessage(fixtureVerdict(GetParam().fixture)) : first.message;
+  EXPECT_TRUE(windows1251Text(opening).starts_with(verifier + " (")) << opening;
 }
 
 std::string formTestName(const testing::TestParamInfo<FixtureForm>& info) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/host_expectations.h"
 #include "e2e/standard_test.h"
 
 const char* const kInputName = "input.txt";
@@ -67,6 +68,11 @@ std::vector<JuryFault> juryFaults() {
   };
 }
 
+OddName oddName() {
+  if (hostUnderTest() == Host::Windows) return {"say 07 \xC3\xA9.txt", R"(say 07 \xE9.txt)"};
+  return {"say \"07\"\\\t\xD0\x86.txt", R"(say \"07\"\\\t\xD0\x86.txt)"};
+}
+
 std::vector<FileToCreate> filesToCreate(const TestFiles& files, bool outputAsFile) {
   std::vector<FileToCreate> created;
   if (files.input) created.push_back({kInputName, *files.input});
@@ -80,6 +86,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 void expectCase(const Case& c) {
+  if (std::optional<std::string> reason = cannotRunOnHost(c.invocation)) GTEST_SKIP() << *reason;
   Invocation invocation = c.invocation;
   if (!c.expected.collectedName.empty()) invocation.collect = {c.expected.collectedName};
   RunResult result = run(invocation);

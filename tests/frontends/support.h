@@ -54,6 +54,16 @@ extern const char* const kInputName;
 extern const char* const kAnswerName;
 extern const char* const kOutputName;
 
+// A file name that the front ends' messages show escaped, as passed and as
+// shown between double quotes. On POSIX it holds a quote, a backslash, a tab
+// and a Cyrillic letter in UTF-8; a Windows name can hold none of the first
+// three, and there the argument arrives in the ANSI code page (é as 0xE9).
+struct OddName {
+  std::string passed;
+  std::string escaped;
+};
+OddName oddName();
+
 // The files to create for a run; the output only when it is to be a file.
 std::vector<FileToCreate> filesToCreate(const TestFiles& files, bool outputAsFile = true);
 

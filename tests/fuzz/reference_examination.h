@@ -27,6 +27,14 @@ inline bool transferAllowed(std::string earlier, std::string later) {
   return earlier == later;
 }
 
+// For routes shown by excerpts: the first position where they differ.
+inline DigitDifference firstDifference(const std::string& from, const std::string& to) {
+  if (from.size() <= 24) return {};
+  std::size_t j = 0;
+  while (from[j] == to[j]) ++j;  // a disallowed transfer is never between equal routes
+  return {static_cast<std::int64_t>(j) + 1, from[j], to[j]};
+}
+
 inline bool listHolds(const RouteList& routes, std::int32_t count, const std::string& route) {
   for (std::int32_t j = 0; j < count; ++j) {
     if (routes[static_cast<std::size_t>(j)] == route) return true;
@@ -133,6 +141,7 @@ inline Verdict examineTrip(Reader& reader, const TaskInput& task, std::int32_t n
       Verdict verdict = aboutRoute(VerdictKind::WrongTransfer, t, routes[t - 1]);
       verdict.transferNumber = static_cast<std::int32_t>(t);
       verdict.details.nextRoute = excerpt(routes[t]);
+      verdict.details.difference = firstDifference(routes[t - 1], routes[t]);
       return verdict;
     }
   }

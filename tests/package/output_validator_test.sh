@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The output validator folder of the problem package format, its zip, and the
-# worked problem package of examples/ judged through it as a judging system
-# would after an import:
-#   output_validator_test.sh PART FOLDER ZIP PROGRAM PACKAGE STATIC
-# PART is folder, zip or import; FOLDER the built output_validators/verifier/,
-# ZIP its zip, PROGRAM the built verifier-kattis, PACKAGE examples/problem-package,
-# STATIC YES when the program must be statically linked.
+# The output validator folder of the problem package format and its zip (the
+# packages of verifier-jury, tests/jury/package/, are judged through it as
+# the systems import them):
+#   output_validator_test.sh PART FOLDER ZIP PROGRAM STATIC
+# PART is folder or zip; FOLDER the built output_validators/verifier/, ZIP
+# its zip, PROGRAM the built verifier-kattis, STATIC YES when the program
+# must be statically linked.
 set -euo pipefail
-part=$1 folder=$2 zip=$3 program=$4 package=$5 static=$6
+part=$1 folder=$2 zip=$3 program=$4 static=$5
 files=(build run verifier-kattis)
 
 fail() {
@@ -63,67 +63,8 @@ check_zip() {
   done
 }
 
-# Runs the validator of one test on an output; leaves the feedback in
-# $scratch/feedback and the standard error in $scratch/stderr, and prints the
-# exit status.
-judge() {
-  local validator=$1 test=$2 output=$3 status=0
-  rm -rf "$scratch/feedback" && mkdir "$scratch/feedback"
-  "$validator/run" "$test.in" "$test.ans" "$scratch/feedback/" <"$output" \
-    2>"$scratch/stderr" || status=$?
-  echo "$status"
-}
-
-check_import() {
-  # The worked package with the folder added, as docs/front-ends.md says.
-  local imported="$scratch/problem-package"
-  cp -R "$package" "$imported"
-  grep -qx 'validation: custom' "$imported/problem.yaml" || fail "problem.yaml asks for no custom validation"
-  mkdir -p "$imported/output_validators"
-  cp -R "$folder" "$imported/output_validators/verifier"
-  local validator="$imported/output_validators/verifier"
-
-  local tests=()
-  for answer in "$imported"/data/*/*.ans; do
-    [ -f "${answer%.ans}.in" ] || fail "${answer#"$imported"/} has no .in beside it"
-  done
-  for input in "$imported"/data/*/*.in; do
-    [ -f "${input%.in}.ans" ] || fail "${input#"$imported"/} has no .ans beside it"
-    tests+=("${input%.in}")
-  done
-  compgen -G "$imported/data/secret/*.in" >/dev/null || fail "the package has no secret test"
-
-  # An import keeps the execute bit on build and run alone.
-  find "$imported" -type f ! -name build ! -name run -exec chmod a-x {} +
-  local status
-  status=$(judge "$validator" "${tests[0]}" "${tests[0]}.ans")
-  [ "$status" = 126 ] || fail "before build, run ends with $status, not 126 (the program is not executable)"
-
-  (cd "$validator" && ./build) || fail "build failed"
-  # Again, and from elsewhere: it changes nothing and still succeeds.
-  (cd / && "$validator/build") || fail "build failed when run again"
-  [ -x "$validator/verifier-kattis" ] || fail "build left verifier-kattis not executable"
-
-  # Every answer is a full correct output: as a contestant's output it passes.
-  for test in "${tests[@]}"; do
-    local name=${test#"$imported"/data/}
-    status=$(judge "$validator" "$test" "$test.ans")
-    [ "$status" = 42 ] || fail "$name: its answer as the output ends with $status, not 42: $(cat "$scratch/stderr")"
-    [ -s "$scratch/feedback/judgemessage.txt" ] || fail "$name: no judgemessage.txt"
-    [ ! -s "$scratch/stderr" ] || fail "$name: standard error holds $(cat "$scratch/stderr")"
-  done
-
-  # A wrong trip for the example of examples/: 12 to 14 changes a digit by two.
-  printf '2\r\n12 14 31\r\n' >"$scratch/wrong"
-  local example="$imported/data/sample/01-example"
-  status=$(judge "$validator" "$example" "$scratch/wrong")
-  [ "$status" = 43 ] || fail "a wrong trip ends with $status, not 43"
-  [ -s "$scratch/feedback/judgemessage.txt" ] || fail "a wrong trip leaves no judgemessage.txt"
-}
-
 case "$part" in
   folder) check_folder ;;
   zip) check_zip ;;
-  import) check_import ;;
   *) fail "unknown part $part" ;;
 esac

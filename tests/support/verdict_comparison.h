@@ -15,7 +15,9 @@ inline bool sameVerdict(const Verdict& a, const Verdict& b) {
          x.contestantTripValid == y.contestantTripValid && x.format.line == y.format.line &&
          x.format.offset == y.format.offset && x.format.expected == y.format.expected &&
          x.format.found == y.format.found && x.routePosition == y.routePosition &&
-         x.route == y.route && x.nextRoute == y.nextRoute;
+         x.route == y.route && x.nextRoute == y.nextRoute &&
+         x.difference.position == y.difference.position && x.difference.from == y.difference.from &&
+         x.difference.to == y.difference.to;
 }
 
 inline std::string describeVerdict(const Verdict& v) {
@@ -28,5 +30,6 @@ inline std::string describeVerdict(const Verdict& v) {
          "@" + std::to_string(d.format.offset) + " wants " +
          std::to_string(static_cast<int>(d.format.expected)) + " found " +
          std::to_string(d.format.found) + " route " + std::to_string(d.routePosition) + " " +
-         d.route + " " + d.nextRoute;
+         d.route + " " + d.nextRoute + " differs at " + std::to_string(d.difference.position) +
+         (d.difference.position != 0 ? std::string{' ', d.difference.from, d.difference.to} : "");
 }

@@ -155,16 +155,59 @@ TEST(ExaminationDetailsTest, RouteVerdictsNameTheRouteAndItsPosition) {
   }
 }
 
-TEST(ExaminationDetailsTest, AWrongTransferBetweenLongRoutesShowsBothEnds) {
-  std::string stepped = kLong;
-  stepped[20] = static_cast<char>(stepped[20] + 2);
-  const TaskInput task = makeTask(37, {kLong}, {stepped});
-  forEverySplit(task, 1, "1\r\n" + kLong + " " + stepped + "\r\n", kVerifierRules,
-                [](const Verdict& verdict) {
-                  ASSERT_EQ(verdict.kind, VerdictKind::WrongTransfer);
-                  EXPECT_EQ(verdict.details.route, "1234567890...8901234567");
-                  EXPECT_EQ(verdict.details.nextRoute, "1234567890...8901234567");
-                });
+// `route` with the digit at `index` moved up by 2: a transfer that is never
+// allowed.
+std::string movedByTwo(std::string route, std::size_t index) {
+  route[index] = static_cast<char>(route[index] + 2);
+  return route;
+}
+
+TEST(ExaminationDetailsTest, AWrongTransferBetweenLongRoutesNamesTheirFirstDifference) {
+  const std::string k24 = kLong.substr(0, 24);
+  struct {
+    std::string from;
+    std::string to;
+    std::string fromExcerpt;
+    std::string toExcerpt;
+    DigitDifference difference;
+  } cases[] = {
+      // The excerpts read the same: only the difference tells them apart.
+      {kLong,
+       movedByTwo(kLong, 20),
+       "1234567890...8901234567",
+       "1234567890...8901234567",
+       {21, '1', '3'}},
+      {kLong,
+       movedByTwo(movedByTwo(kLong, 12), 25),
+       "1234567890...8901234567",
+       "1234567890...8901234567",
+       {13, '3', '5'}},
+      {kLong,
+       movedByTwo(kLong, 0),
+       "1234567890...8901234567",
+       "3234567890...8901234567",
+       {1, '1', '3'}},
+      {kLong,
+       movedByTwo(kLong, 36),
+       "1234567890...8901234567",
+       "1234567890...8901234569",
+       {37, '7', '9'}},
+      // Routes shown whole need no more.
+      {k24, movedByTwo(k24, 20), k24, movedByTwo(k24, 20), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const TaskInput task = makeTask(static_cast<std::int32_t>(c.from.size()), {c.from}, {c.to});
+    forEverySplit(task, 1, "1\r\n" + c.from + " " + c.to + "\r\n", kVerifierRules,
+                  [&c](const Verdict& verdict) {
+                    ASSERT_EQ(verdict.kind, VerdictKind::WrongTransfer);
+                    EXPECT_EQ(verdict.details.route, c.fromExcerpt);
+                    EXPECT_EQ(verdict.details.nextRoute, c.toExcerpt);
+                    EXPECT_EQ(verdict.details.difference.position, c.difference.position);
+                    EXPECT_EQ(verdict.details.difference.from, c.difference.from);
+                    EXPECT_EQ(verdict.details.difference.to, c.difference.to);
+                  });
+  }
 }
 
 // `count` times the byte, then `end`.

@@ -1,0 +1,50 @@
+#include "jury/package/problem_yaml.h"
+
+#include <sstream>
+
+namespace package {
+
+namespace {
+
+bool isTopLevelKey(const std::string& line, const std::string& key) {
+  return line.compare(0, key.size() + 1, key + ":") == 0;
+}
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string completeProblemYaml(const std::string& authors, const std::string& name) {
+  std::istringstream lines(authors);
+  std::string kept;
+  bool named = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (isTopLevelKey(line, "validation")) continue;
+    named = named || isTopLevelKey(line, "name");
+    kept += line + "\n";
+  }
+  if (!named) kept = "name: " + name + "\n" + kept;
+  return kept + "validation: custom\n";
+}
+
+std::string problemTitle(const std::string& yaml, const std::string& fallback) {
+  std::istringstream lines(yaml);
+  for (std::string line; std::getline(lines, line);) {
+    if (!isTopLevelKey(line, "name")) continue;
+    std::string value = trimmed(line.substr(5));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+      value = value.substr(1, value.size() - 2);
+    }
+    if (!value.empty()) return value;
+  }
+  return fallback;
+}
+
+}  // namespace package
