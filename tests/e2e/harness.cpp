@@ -20,12 +20,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "frontends/windows1251_text.h"
 #include "host_expectations.h"
 #include "support/environment.h"
 #include "support/fixtures.h"
 #include "support/temporary_directory.h"
+#include "support/verdict_texts.h"
 #include "support/whole_file.h"
-#include "verdict/verdict_kinds.h"
 
 namespace fs = std::filesystem;
 
@@ -266,17 +267,16 @@ std::string diagnostic(const std::string& kind, const std::string& message) {
 }
 
 std::string verdictLine(const std::string& kind, long long number) {
-  const VerdictKindRow* row = rowNamed(kind);
-  if (row == nullptr) throw std::runtime_error("no verdict kind is named " + kind);
-  std::string points = row->number == LineNumber::Points ? std::to_string(number) : "0";
-  std::string transfer = row->number == LineNumber::TransferNumber ? std::to_string(number) : "";
-  return points + " - " + std::string(row->message) + transfer + std::string(row->messageEnd) +
-         "\r\n";
+  const VerdictText& row = verdictTextNamed(kind);
+  std::string points = row.number == Carries::Points ? std::to_string(number) : "0";
+  std::string transfer = row.number == Carries::TransferNumber ? std::to_string(number) : "";
+  return points + " - " + windows1251Text(row.message) + transfer +
+         windows1251Text(row.messageEnd) + "\r\n";
 }
 
 std::string fixtureVerdictLine(const std::string& fixture, long long points) {
   Verdict verdict = expectedVerdict(fixture);
-  const VerdictKindRow& row = rowOf(verdict.kind);
+  const VerdictText& row = verdictTextOf(verdict.kind);
   return verdictLine(std::string(row.name),
-                     row.number == LineNumber::Points ? points : verdict.transferNumber);
+                     row.number == Carries::Points ? points : verdict.transferNumber);
 }

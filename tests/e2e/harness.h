@@ -88,7 +88,8 @@ std::string diagnostic(const std::string& kind, const std::string& message);
 
 // The bytes of a verdict line with its CR LF, from its kind's name ("Accepted",
 // "WrongTransfer", ...) and number (the points for a kind whose line carries
-// them, else the transfer number), as the table of verdict kinds gives them.
+// them, else the transfer number), as the tests' table of verdict texts gives
+// them.
 std::string verdictLine(const std::string& kind, long long number = 0);
 
 // The same for a fixture's verdict ("Accepted", "WrongTransfer 2", ...) on a

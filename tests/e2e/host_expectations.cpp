@@ -66,6 +66,14 @@ ShownText nonAsciiArgument() {
   return {utf8, utf8};
 }
 
+std::string overlongNameMessage() {
+  return hostUnderTest() == Host::Windows ? "I/O error 206" : "Invalid filename";
+}
+
+std::string reservedCharacterMessage() {
+  return hostUnderTest() == Host::Windows ? "I/O error 123" : "File not found";
+}
+
 void enterUnprivilegedEnvironment() {
   if (hostUnderTest() != Host::Windows) return;
   std::string prefix = environmentVariable("VERIFIER_UNPRIVILEGED_WINEPREFIX");

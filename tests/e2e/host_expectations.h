@@ -28,6 +28,15 @@ struct ShownText {
 };
 ShownText nonAsciiArgument();
 
+// The failure texts for names that the host refuses before it looks for the
+// file. A component of hundreds of characters: the POSIX host brings
+// ENAMETOOLONG onto code 3, "Invalid filename"; Windows passes its
+// GetLastError number on as it comes, 206. A name with "<" in it: any other
+// character to the POSIX host ("File not found" when there is no such file);
+// Windows refuses it with 123.
+std::string overlongNameMessage();
+std::string reservedCharacterMessage();
+
 // Called in the child process of an unprivileged run, after it has become
 // the other user and before the program starts: Wine needs a prefix of that
 // user's own (VERIFIER_UNPRIVILEGED_WINEPREFIX).

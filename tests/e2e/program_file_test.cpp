@@ -1,11 +1,13 @@
 // The program's name in its diagnostic when its file changes during the run,
 // as a redeploy changes it: the file deleted, or replaced by a rename. Linux
 // then names the running program's file with " (deleted)" after its path; the
-// diagnostic still names the file as it was started, "verifier".
+// diagnostic still names the file as it was started, "verifier", but for a
+// file that is really named with the mark.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -53,15 +55,19 @@ bool waitUntilRunning(pid_t process, const fs::path& program) {
   return false;
 }
 
+// Why the program's file cannot show the kernel's mark here; nothing when it can.
+std::optional<std::string> noDeletedMark() {
+  if (hostUnderTest() == Host::Windows) return "the \" (deleted)\" mark is the Linux kernel's";
+  if (!environmentVariable("VERIFIER_LAUNCHER").empty()) {
+    return "the program runs under a launcher, whose file the process runs";
+  }
+  return std::nullopt;
+}
+
 class ProgramFileTest : public testing::TestWithParam<FileChange> {};
 
 TEST_P(ProgramFileTest, DiagnosticNamesTheProgramAsStarted) {
-  if (hostUnderTest() == Host::Windows) {
-    GTEST_SKIP() << "the \" (deleted)\" mark is the Linux kernel's";
-  }
-  if (!environmentVariable("VERIFIER_LAUNCHER").empty()) {
-    GTEST_SKIP() << "the program runs under a launcher, whose file the process runs";
-  }
+  if (std::optional<std::string> reason = noDeletedMark()) GTEST_SKIP() << *reason;
   const std::string directory = makeTemporaryDirectory("verifier-program");
   fs::path program = fs::path(directory) / "verifier";
   fs::copy_file(programUnderTest(), program);
@@ -97,5 +103,25 @@ std::string changeName(const testing::TestParamInfo<FileChange>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ProgramFileTest, testing::ValuesIn(kChanges), changeName);
+
+// A program whose file is really named so keeps the mark in its name: it is
+// dropped only when no file of that name exists.
+TEST(ProgramFileNameTest, ANameEndingInTheDeletedMarkIsKeptWhileTheFileExists) {
+  if (std::optional<std::string> reason = noDeletedMark()) GTEST_SKIP() << *reason;
+  const std::string directory = makeTemporaryDirectory("verifier-program");
+  const fs::path program = fs::path(directory) / "verifier (deleted)";
+  fs::copy_file(programUnderTest(), program);
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+  Invocation invocation;
+  invocation.program = program.string();
+  invocation.files = standardFiles();
+  RunResult result = run(invocation);
+  removeTemporaryDirectory(directory);
+
+  expectResult(result, kEarlierReport,
+               "Exception EConvertError in module verifier (deleted) at ########.\r\n"
+               "'' is not a valid integer value.\r\n\r\n",
+               1);
+}
 
 }  // namespace

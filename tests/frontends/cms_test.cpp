@@ -4,8 +4,8 @@
 // jury's files at fault, the call itself.
 #include <gtest/gtest.h>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
+#include "support/fixture_forms.h"
 
 namespace {
 
@@ -20,27 +20,24 @@ Invocation call(const TestFiles& files,
   return invocation;
 }
 
-Expected verdict(const std::string& verdict) {
-  std::string score = verdictClassOf(verdict) == VerdictClass::Accepted ? "1.0\n" : "0.0\n";
-  return {0, expectedMessage(verdict) + "\n", score};
+// The message on the standard error stream, the score on the standard output.
+Expected verdict(const std::string& verdict, const std::string& details = "") {
+  return {0, expectedMessage(verdict) + details + "\n",
+          std::string(outcomesOf(verdict).cmsScore) + "\n"};
 }
 
 // No score at all: CMS takes the failed checker as a failed evaluation.
 Expected failure(const std::string& text) {
-  return {kCheckFailed, checkFailed(text) + "\n"};
+  return {kCheckFailed, checkFailedMessage(text) + "\n"};
 }
 
 std::vector<Case> cases() {
   std::vector<Case> all;
   for (const FixtureForm& form : fixtureForms()) {
     FrontEndVerdict expected = frontEndVerdict(form);
-    all.push_back(
-        {formName(form), call(formFiles(form)),
-         expected.checkFailed()
-             ? Expected{kCheckFailed, expected.message() + "\n"}
-             : Expected{0, expected.message() + "\n",
-                        verdictClassOf(expected.verdict) == VerdictClass::Accepted ? "1.0\n"
-                                                                                   : "0.0\n"}});
+    all.push_back({formName(form), call(formFiles(form)),
+                   expected.checkFailed() ? failure(expected.details)
+                                          : verdict(expected.verdict, expected.details)});
   }
   for (const JuryFault& fault : juryFaults()) {
     all.push_back({fault.name, call(fault.files), failure(fault.text)});

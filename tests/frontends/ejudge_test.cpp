@@ -7,7 +7,7 @@
 
 namespace {
 
-const ExitStatusConvention kEjudge = {"verifier-ejudge", 0, 5, 4, 6};
+const ExitStatusConvention kEjudge = {"verifier-ejudge", &ConventionOutcomes::ejudge, 6};
 
 std::vector<Case> cases() {
   std::vector<Case> all = kEjudge.sharedCases();

@@ -2,15 +2,7 @@
 
 int ExitStatusConvention::statusOf(const std::string& verdict) const {
   if (verdict == "CheckFailed") return checkFailed;
-  switch (verdictClassOf(verdict)) {
-    case VerdictClass::Accepted:
-      return accepted;
-    case VerdictClass::Malformed:
-      return presentationError;
-    case VerdictClass::Rejected:
-      break;
-  }
-  return wrongAnswer;
+  return outcomesOf(verdict).*status;
 }
 
 Invocation ExitStatusConvention::call(const TestFiles& files,
@@ -28,7 +20,7 @@ Case ExitStatusConvention::verdictCase(const std::string& name, const TestFiles&
 }
 
 std::string ExitStatusConvention::usage() const {
-  return ::checkFailed("usage: " + program + " input output answer") + "\n";
+  return checkFailedMessage("usage: " + program + " input output answer") + "\n";
 }
 
 std::vector<Case> ExitStatusConvention::sharedCases() const {
@@ -40,13 +32,14 @@ std::vector<Case> ExitStatusConvention::sharedCases() const {
                    {statusOf(verdict.verdict), verdict.message() + "\n"}});
   }
   for (const JuryFault& fault : juryFaults()) {
-    all.push_back({fault.name, call(fault.files), {checkFailed, ::checkFailed(fault.text) + "\n"}});
+    all.push_back(
+        {fault.name, call(fault.files), {checkFailed, checkFailedMessage(fault.text) + "\n"}});
   }
   const OddName odd = oddName();
   all.push_back({"FileNameEscaped",
                  call(acceptedFiles(), {odd.passed, kOutputName, kAnswerName}),
-                 {checkFailed, ::checkFailed("task input file \"" + odd.escaped +
-                                             "\": EInOutError: File not found.") +
+                 {checkFailed, checkFailedMessage("task input file \"" + odd.escaped +
+                                                  "\": EInOutError: File not found.") +
                                    "\n"}});
   TestFiles noOutput = acceptedFiles();
   noOutput.output.reset();

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
+#include "support/fixture_forms.h"
 
 struct ExitStatusConvention {
   std::string program;
-  int accepted;
-  int wrongAnswer;
-  int presentationError;
+  // The convention's exit status for each verdict kind, in the tests' table
+  // of verdict texts.
+  int ConventionOutcomes::*status;
   int checkFailed;
 
   // The exit status for a verdict ("CheckFailed" too).

@@ -5,13 +5,11 @@
 // itself.
 #include <gtest/gtest.h>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
+#include "support/fixture_forms.h"
 
 namespace {
 
-constexpr int kAccepted = 42;
-constexpr int kWrongAnswer = 43;
 constexpr int kJudgeError = 1;
 
 const char* const kFeedback = "feedback";
@@ -30,8 +28,8 @@ Invocation call(const TestFiles& files,
 }
 
 Expected verdict(const std::string& verdict, const std::string& details = "") {
-  int status = verdictClassOf(verdict) == VerdictClass::Accepted ? kAccepted : kWrongAnswer;
-  return {status, "", "", kMessageFile, expectedMessage(verdict) + details + "\n"};
+  return {outcomesOf(verdict).kattis, "", "", kMessageFile,
+          expectedMessage(verdict) + details + "\n"};
 }
 
 // A message goes to the judges once: in the feedback directory when it takes
@@ -58,7 +56,7 @@ std::vector<Case> cases() {
                                           : verdict(expected.verdict, expected.details)});
   }
   for (const JuryFault& fault : juryFaults()) {
-    all.push_back({fault.name, call(fault.files), judgeError(checkFailed(fault.text))});
+    all.push_back({fault.name, call(fault.files), judgeError(checkFailedMessage(fault.text))});
   }
   all.push_back({"FeedbackDirectoryWithoutSeparator",
                  call(acceptedFiles(), {kInputName, kAnswerName, kFeedback}), verdict("Accepted")});
@@ -77,27 +75,27 @@ std::vector<Case> cases() {
   all.push_back(earlier);
 
   Case noFeedback{"MissingFeedbackDirectory", call(acceptedFiles()),
-                  judgeError(checkFailed("feedback file \"feedback/judgemessage.txt\": "
-                                         "EInOutError: Invalid filename."),
+                  judgeError(checkFailedMessage("feedback file \"feedback/judgemessage.txt\": "
+                                                "EInOutError: Invalid filename."),
                              false)};
   noFeedback.invocation.files.pop_back();
   all.push_back(noFeedback);
   const OddName odd = oddName();
-  all.push_back({"FeedbackNameEscaped",
-                 call(acceptedFiles(), {kInputName, kAnswerName, odd.passed + "/"}),
-                 judgeError(checkFailed("feedback file \"" + odd.escaped +
-                                        "/judgemessage.txt\": EInOutError: Invalid filename."),
-                            false)});
+  all.push_back(
+      {"FeedbackNameEscaped", call(acceptedFiles(), {kInputName, kAnswerName, odd.passed + "/"}),
+       judgeError(checkFailedMessage("feedback file \"" + odd.escaped +
+                                     "/judgemessage.txt\": EInOutError: Invalid filename."),
+                  false)});
   // The jury's fault stays the message when the feedback cannot be written.
   Case both{"MissingFeedbackDirectoryAndTaskInput", call(juryFaults()[0].files),
-            judgeError(checkFailed(juryFaults()[0].text), false)};
+            judgeError(checkFailedMessage(juryFaults()[0].text), false)};
   both.invocation.files.pop_back();
   all.push_back(both);
 
   // The usage goes where the other messages go: to the feedback directory when
   // the call names one that takes it.
   const std::string usage =
-      checkFailed("usage: verifier-kattis input answer feedback_dir [flags] < output");
+      checkFailedMessage("usage: verifier-kattis input answer feedback_dir [flags] < output");
   all.push_back(
       {"TwoArguments", call(acceptedFiles(), {kInputName, kAnswerName}), judgeError(usage, false)});
   all.push_back({"EmptyFeedbackName", call(acceptedFiles(), {kInputName, kAnswerName, ""}),

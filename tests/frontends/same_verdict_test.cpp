@@ -5,9 +5,9 @@
 // verifier, which demands CR LF, may differ.
 #include <gtest/gtest.h>
 
-#include "frontends/front_end_verdicts.h"
 #include "frontends/support.h"
 #include "frontends/windows1251_text.h"
+#include "support/fixture_forms.h"
 
 namespace {
 
@@ -119,9 +119,7 @@ TEST_P(SameVerdictTest, ThroughAllFivePrograms) {
 }
 
 std::string formTestName(const testing::TestParamInfo<FixtureForm>& info) {
-  std::string name = formName(info.param);
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
+  return testNameOf(formName(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SameVerdictTest, testing::ValuesIn(fixtureForms()),

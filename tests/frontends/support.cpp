@@ -24,21 +24,14 @@ std::string fixtureVerdict(const std::string& fixture) {
   return text;
 }
 
-VerdictClass verdictClassOf(const std::string& verdict) {
-  return rowOf(verdictNamed(verdict).kind).verdictClass;
+const ConventionOutcomes& outcomesOf(const std::string& verdict) {
+  return verdictTextOf(verdictNamed(verdict).kind).outcomes;
 }
 
-std::string expectedMessage(const std::string& verdict) {
-  Verdict named = verdictNamed(verdict);
-  const VerdictKindRow& row = rowOf(named.kind);
-  std::string transfer =
-      row.number == LineNumber::TransferNumber ? std::to_string(named.transferNumber) : "";
-  return utf8Text(std::string(row.message) + transfer + std::string(row.messageEnd)) + " (" +
-         std::string(row.gloss) + transfer + ")";
-}
-
-std::string checkFailed(const std::string& text) {
-  return "Check failed: " + text;
+TestFiles formFiles(const FixtureForm& form) {
+  TestFiles files = fixtureFiles(form.fixture);
+  files.output = formOutput(form);
+  return files;
 }
 
 std::vector<JuryFault> juryFaults() {

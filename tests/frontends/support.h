@@ -1,7 +1,7 @@
 // What the front ends' end-to-end tests share: the verdict fixtures of the
-// verifier's own tests, the messages that the front ends must show for them
-// (from the table of verdict kinds), and one check of a run against its
-// expected outcome.
+// verifier's own tests, the messages and outcomes that the front ends must
+// show for them (from the tests' table of verdict texts), and one check of a
+// run against its expected outcome.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +12,11 @@
 
 #include "e2e/harness.h"
 #include "frontends/windows1251_text.h"
+#include "support/fixture_forms.h"
 #include "support/fixture_test_name.h"
 #include "support/fixtures.h"
-#include "verdict/verdict_kinds.h"
+#include "support/front_end_model.h"
+#include "support/verdict_texts.h"
 
 // The three files of a test; an absent one does not exist.
 struct TestFiles {
@@ -30,15 +32,11 @@ TestFiles acceptedFiles();
 TestFiles fixtureFiles(const std::string& fixture);
 // The fixture's verdict as its verdict.txt names it: "Accepted", "WrongTransfer 2".
 std::string fixtureVerdict(const std::string& fixture);
-// How contest systems class a verdict so named.
-VerdictClass verdictClassOf(const std::string& verdict);
+// The outcome of each convention for a verdict so named.
+const ConventionOutcomes& outcomesOf(const std::string& verdict);
 
-// The message for a verdict so named: the Ukrainian text in UTF-8, then the
-// English gloss in parentheses.
-std::string expectedMessage(const std::string& verdict);
-
-// The message of a failure of the jury's files or of the call.
-std::string checkFailed(const std::string& text);
+// The three files of a fixture in that form.
+TestFiles formFiles(const FixtureForm& form);
 
 // The jury's files at fault, each with the failure's text that its message
 // must carry: every front end must give its "check failed" outcome for them.

@@ -7,7 +7,7 @@
 
 namespace {
 
-const ExitStatusConvention kTestlib = {"verifier-testlib", 0, 1, 2, 3};
+const ExitStatusConvention kTestlib = {"verifier-testlib", &ConventionOutcomes::testlib, 3};
 
 std::vector<Case> cases() {
   std::vector<Case> all = kTestlib.sharedCases();
@@ -18,11 +18,11 @@ std::vector<Case> cases() {
                  kTestlib.call(acceptedFiles(), {kInputName, "", kAnswerName}),
                  {kTestlib.checkFailed, kTestlib.usage()}});
   // testlib's own checkers take a result file and flags after the answer.
-  all.push_back(
-      {"FurtherArgumentsIgnored",
-       kTestlib.call(acceptedFiles(),
-                     {kInputName, kOutputName, kAnswerName, "result.xml", "-appes"}),
-       {kTestlib.accepted, expectedMessage("Accepted") + "\n", "", "result.xml", std::nullopt}});
+  all.push_back({"FurtherArgumentsIgnored",
+                 kTestlib.call(acceptedFiles(),
+                               {kInputName, kOutputName, kAnswerName, "result.xml", "-appes"}),
+                 {kTestlib.statusOf("Accepted"), expectedMessage("Accepted") + "\n", "",
+                  "result.xml", std::nullopt}});
   return all;
 }
 

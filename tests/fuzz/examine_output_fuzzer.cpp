@@ -14,36 +14,11 @@
 #include "fuzz_support.h"
 #include "reading/scan_forms.h"
 #include "reference_examination.h"
-#include "support/task_builder.h"
+#include "scenarios.h"
 #include "support/verdict_comparison.h"
 #include "verification/examine_output.h"
 
 namespace {
-
-struct Scenario {
-  const char* name;
-  TaskInput task;
-  std::int32_t juryTransfers;
-};
-
-const std::vector<Scenario>& scenarios() {
-  static const std::vector<Scenario> all = {
-      // The task of most end-to-end fixtures, and that of the example.
-      {"fixtures", makeTask(2, {"12", "10"}, {"21", "14"}), 1},
-      {"example", makeTask(2, {"12", "34 "}, {"31", "56"}), 3},
-      {"one digit", makeTask(1, {"1", "5"}, {"2", "9"}), 1},
-      {"no transfer", makeTask(2, {"21"}, {"21", "12"}), 0},
-      {"three digits", makeTask(3, {"112"}, {"221", "121"}), 2},
-      // The longest routes of one register of the short-route scan.
-      {"sixteen digits", makeTask(16, {"1234567890123456"}, {"1234567890123465"}), 3},
-      {"large digit count", makeTask(40, {std::string(40, '1')}, {std::string(39, '1') + "2"}), 1},
-      {"largest digit count", makeTask(2147483646, {"1"}, {"1"}), 0},
-      {"beyond the route table", makeTask(1, {"1"}, {"2"}), 9001},
-      {"longest trip line", makeTask(1, {"1"}, {"1"}), 1073741823},
-      {"negative jury count", makeTask(2, {"12"}, {"21"}), -1},
-  };
-  return all;
-}
 
 void checkVerdictShape(const Verdict& v, const Scenario& s) {
   switch (v.kind) {
@@ -65,12 +40,10 @@ void checkVerdictShape(const Verdict& v, const Scenario& s) {
   fuzz::fail("not one of the examination's verdicts");
 }
 
-void examineUnderEverySplit(std::string_view output, const Scenario& s,
+void examineUnderEverySplit(std::string_view output, const Scenario& s, const TaskInput& task,
                             const ExaminationRules& rules) {
-  auto step = [&s, &rules](TextFile& file) {
-    return examineOutput(file, s.task, s.juryTransfers, rules);
-  };
-  const Verdict expected = reference::examine(output, s.task, s.juryTransfers, rules);
+  auto step = [&](TextFile& file) { return examineOutput(file, task, s.juryTransfers, rules); };
+  const Verdict expected = reference::examine(output, task, s.juryTransfers, rules);
   for (std::size_t blockSize : fuzz::blockSizes(output)) {
     fuzz::StepResult<Verdict> outcome = fuzz::runOverMemory<Verdict>(output, blockSize, step);
     std::string where = std::string(s.name) + ", " + scanFormName(scanForm) + ", blocks of " +
@@ -102,10 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The verifier's rules, and those that the front ends ask for.
   const ExaminationRules ruleSets[] = {{}, {.lineFeedEndsTrip = true, .examineOtherCount = true}};
   for (const Scenario& s : scenarios()) {
+    const TaskInput task = s.task();
     for (const ExaminationRules& rules : ruleSets) {
       for (ScanForm form : scanForms()) {
         UsingScanForm using_(form);
-        examineUnderEverySplit(output, s, rules);
+        examineUnderEverySplit(output, s, task, rules);
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/verdict_texts.h"
 #include "support/whole_file.h"
 
 std::vector<std::string> fixtureNames() {
@@ -27,10 +28,9 @@ Verdict verdictNamed(const std::string& text) {
   std::istringstream in(text);
   std::string name;
   in >> name;
-  const VerdictKindRow* row = rowNamed(name);
-  if (row == nullptr) throw std::runtime_error("no verdict kind is named \"" + name + "\"");
-  Verdict verdict{row->kind};
-  if (row->number == LineNumber::TransferNumber && !(in >> verdict.transferNumber)) {
+  const VerdictText& row = verdictTextNamed(name);
+  Verdict verdict{row.kind};
+  if (row.number == Carries::TransferNumber && !(in >> verdict.transferNumber)) {
     throw std::runtime_error("no transfer number after " + name);
   }
   std::string rest;

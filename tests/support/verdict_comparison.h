@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/verdict_texts.h"
 #include "verdict/verdict.h"
 
 inline bool sameVerdict(const Verdict& a, const Verdict& b) {
@@ -22,8 +23,8 @@ inline bool sameVerdict(const Verdict& a, const Verdict& b) {
 
 inline std::string describeVerdict(const Verdict& v) {
   const VerdictDetails& d = v.details;
-  return std::string(rowOf(v.kind).name) + "/" + std::to_string(v.transferNumber) + " count " +
-         std::to_string(d.juryTransfers) + " [" + d.countLine + "]" +
+  return std::string(verdictTextOf(v.kind).name) + "/" + std::to_string(v.transferNumber) +
+         " count " + std::to_string(d.juryTransfers) + " [" + d.countLine + "]" +
          (d.countLineCut ? " cut" : "") + " own " +
          (d.contestantTransfers ? std::to_string(*d.contestantTransfers) : "-") +
          (d.contestantTripValid ? " valid" : "") + " format " + std::to_string(d.format.line) +

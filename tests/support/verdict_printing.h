@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "verdict/verdict_kinds.h"
+#include "support/verdict_texts.h"
 
 inline void PrintTo(VerdictKind kind, std::ostream* out) {
-  *out << rowOf(kind).name;
+  *out << verdictTextOf(kind).name;
 }

@@ -1,44 +1,24 @@
 // Where the examination decided: the fault of a malformed output, the routes
 // that a verdict names, the start of a wrong line 1, and the rules that the
 // front ends ask for (a trip line ended by a line feed, another plain count).
-// Every split of the data into reads and both scan forms give the same.
+// Every split of the data into reads and every scan form give the same. The
+// verdict fixtures (tests/e2e/fixtures, verdict_fixtures_test.cpp) hold more
+// cases of each, with the details in their front-ends.txt; the cases here are
+// those that need no fixture of their own.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "reading/io_code.h"
-#include "reading/memory_file.h"
-#include "reading/scan_forms.h"
 #include "support/task_builder.h"
-#include "verification/examine_output.h"
+#include "verification/examine_every_split.h"
 #include "verification/route_excerpt.h"
 
 namespace {
 
-// K = 2, home 12 and 10, school 21 and 14.
+// K = 2, home 12 and 10, school 21 and 14: the task of most fixtures.
 const TaskInput kTask = makeTask(2, {"12", "10"}, {"21", "14"});
-
-const ExaminationRules kVerifierRules = {};
-const ExaminationRules kFrontEndRules = {.lineFeedEndsTrip = true, .examineOtherCount = true};
-
-// Runs `check` on the verdict for every block size and both scan forms.
-template <typename Check>
-void forEverySplit(const TaskInput& task, std::int32_t transfers, const std::string& output,
-                   const ExaminationRules& rules, Check check) {
-  for (ScanForm form : scanForms()) {
-    UsingScanForm using_(form);
-    for (std::size_t block : {1u, 2u, 7u, 128u, 65536u}) {
-      ioCode = 0;
-      TextFile file;
-      openMemory(file, output, block);
-      Verdict verdict = examineOutput(file, task, transfers, rules);
-      SCOPED_TRACE(testing::Message() << "block " << block << ", " << scanFormName(form));
-      check(verdict);
-    }
-  }
-}
 
 struct FaultCase {
   const char* name;
@@ -50,34 +30,22 @@ struct FaultCase {
 
 const FaultCase kFaultCases[] = {
     {"NonDigit", 1, "1\r\n12 2x\r\n", {2, 7, Expectation::Digit, 'x'}},
-    {"TwoSpaces", 1, "1\r\n12  21\r\n", {2, 6, Expectation::Digit, ' '}},
-    {"TabForTheSpace", 1, "1\r\n12\t21\r\n", {2, 5, Expectation::Space, '\t'}},
-    {"LeadingBlank", 1, "1\r\n 12 21\r\n", {2, 3, Expectation::Digit, ' '}},
-    {"OneRouteTooMany", 1, "1\r\n12 21 12\r\n", {2, 8, Expectation::LineBreak, ' '}},
-    {"TrailingBlank", 1, "1\r\n12 21 \r\n", {2, 8, Expectation::LineBreak, ' '}},
-    {"OneRouteTooFew", 1, "1\r\n12\r\n", {2, 5, Expectation::Space, '\r'}},
     {"OneDigitShort", 1, "1\r\n12 2\r\n", {2, 7, Expectation::Digit, '\r'}},
-    {"EndsAfterTheLastDigit", 1, "1\r\n12 21", {2, 8, Expectation::LineBreak, -1}},
     {"Code26EndsTheLine", 1, "1\r\n12 21\x1a\r\n", {2, 8, Expectation::LineBreak, 26}},
     {"LineFeedAloneForTheVerifier", 1, "1\r\n12 21\n", {2, 8, Expectation::LineBreak, '\n'}},
-    // The carriage return at the very end is dropped with the line.
-    {"CarriageReturnAloneAtTheEnd", 1, "1\r\n12 21\r", {2, 9, Expectation::LineBreak, -1}},
     // A lone carriage return is dropped, but offsets count it.
     {"AfterALoneCarriageReturn", 1, "1\r\n12 2\rx\r\n", {2, 8, Expectation::Digit, 'x'}},
-    {"TwoMoreCharacters", 1, "1\r\n12 21\r\n\r\n", {3, 11, Expectation::EndOfData, '\n'}},
     {"ALineFeedThenAnother", 1, "1\r\n12 21\r\n\n\n", {4, 11, Expectation::EndOfData, '\n'}},
-    {"LongerLineThanTheLineFeedRule", 1, "1\n12 21 \n", {2, 7, Expectation::LineBreak, ' '}, true},
     {"TwoMoreAfterALineFeed", 1, "1\n12 21\n\nx", {4, 9, Expectation::EndOfData, 'x'}, true},
     // A layout fault comes before the wrong line end that follows it.
     {"LayoutBeforeTheLineEnd", 1, "1\r\n1x 21\n", {2, 4, Expectation::Digit, 'x'}},
-    {"NegativeJuryCount", -1, "-1\r\n12\r\n", {2, 4, Expectation::LineBreak, '1'}},
 };
 
 TEST(ExaminationDetailsTest, AMalformedOutputNamesItsFirstFault) {
   for (const FaultCase& c : kFaultCases) {
     SCOPED_TRACE(c.name);
     ExaminationRules rules = {.lineFeedEndsTrip = c.lineFeedEndsTrip};
-    forEverySplit(kTask, c.transfers, c.output, rules, [&c](const Verdict& verdict) {
+    examineEverySplit(kTask, c.transfers, c.output, rules, [&c](const Verdict& verdict) {
       ASSERT_EQ(verdict.kind, VerdictKind::WrongFormat);
       const FormatFault& fault = verdict.details.format;
       EXPECT_EQ(fault.line, c.fault.line);
@@ -108,10 +76,10 @@ TEST(ExaminationDetailsTest, ALineFeedEndsTheTripOnlyWhenAskedTo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output);
-    forEverySplit(kTask, 1, c.output, kVerifierRules,
-                  [&c](const Verdict& verdict) { EXPECT_EQ(verdict.kind, c.verifier); });
-    forEverySplit(kTask, 1, c.output, kFrontEndRules,
-                  [&c](const Verdict& verdict) { EXPECT_EQ(verdict.kind, c.frontEnd); });
+    examineEverySplit(kTask, 1, c.output, kVerifierRules,
+                      [&c](const Verdict& verdict) { EXPECT_EQ(verdict.kind, c.verifier); });
+    examineEverySplit(kTask, 1, c.output, kFrontEndRules,
+                      [&c](const Verdict& verdict) { EXPECT_EQ(verdict.kind, c.frontEnd); });
   }
 }
 
@@ -129,13 +97,8 @@ TEST(ExaminationDetailsTest, RouteVerdictsNameTheRouteAndItsPosition) {
     std::string route;
     std::string nextRoute = {};
   } cases[] = {
-      {kTask, 1, "1\r\n10 05\r\n", VerdictKind::LeadingZero, 2, "05"},
       {kTask, 2, "2\r\n12 05 01\r\n", VerdictKind::LeadingZero, 2, "05"},
-      {kTask, 1, "1\r\n13 14\r\n", VerdictKind::FirstRouteNotAtHome, 1, "13"},
-      {kTask, 1, "1\r\n12 13\r\n", VerdictKind::LastRouteNotAtSchool, 2, "13"},
-      {kTask, 0, "0\r\n12\r\n", VerdictKind::LastRouteNotAtSchool, 1, "12"},
       {kTask, 3, "3\r\n12 13 15 14\r\n", VerdictKind::WrongTransfer, 2, "13", "15"},
-      {kTask, 1, "1\r\n10 14\r\n", VerdictKind::WrongTransfer, 1, "10", "14"},
       // Routes longer than 24 digits are shown by their ends.
       {longTask, 1, "1\r\n" + kReversed + " " + kLong + "\r\n", VerdictKind::FirstRouteNotAtHome, 1,
        "7654321098...0987654321"},
@@ -146,7 +109,7 @@ TEST(ExaminationDetailsTest, RouteVerdictsNameTheRouteAndItsPosition) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output);
-    forEverySplit(c.task, c.transfers, c.output, kVerifierRules, [&c](const Verdict& verdict) {
+    examineEverySplit(c.task, c.transfers, c.output, kVerifierRules, [&c](const Verdict& verdict) {
       ASSERT_EQ(verdict.kind, c.kind);
       EXPECT_EQ(verdict.details.routePosition, c.position);
       EXPECT_EQ(verdict.details.route, c.route);
@@ -198,15 +161,15 @@ TEST(ExaminationDetailsTest, AWrongTransferBetweenLongRoutesNamesTheirFirstDiffe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
     const TaskInput task = makeTask(static_cast<std::int32_t>(c.from.size()), {c.from}, {c.to});
-    forEverySplit(task, 1, "1\r\n" + c.from + " " + c.to + "\r\n", kVerifierRules,
-                  [&c](const Verdict& verdict) {
-                    ASSERT_EQ(verdict.kind, VerdictKind::WrongTransfer);
-                    EXPECT_EQ(verdict.details.route, c.fromExcerpt);
-                    EXPECT_EQ(verdict.details.nextRoute, c.toExcerpt);
-                    EXPECT_EQ(verdict.details.difference.position, c.difference.position);
-                    EXPECT_EQ(verdict.details.difference.from, c.difference.from);
-                    EXPECT_EQ(verdict.details.difference.to, c.difference.to);
-                  });
+    examineEverySplit(task, 1, "1\r\n" + c.from + " " + c.to + "\r\n", kVerifierRules,
+                      [&c](const Verdict& verdict) {
+                        ASSERT_EQ(verdict.kind, VerdictKind::WrongTransfer);
+                        EXPECT_EQ(verdict.details.route, c.fromExcerpt);
+                        EXPECT_EQ(verdict.details.nextRoute, c.toExcerpt);
+                        EXPECT_EQ(verdict.details.difference.position, c.difference.position);
+                        EXPECT_EQ(verdict.details.difference.from, c.difference.from);
+                        EXPECT_EQ(verdict.details.difference.to, c.difference.to);
+                      });
   }
 }
 
@@ -235,7 +198,7 @@ TEST(ExaminationDetailsTest, AWrongCountKeepsTheStartOfLine1) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output.substr(0, 50));
-    forEverySplit(kTask, 3, c.output, kVerifierRules, [&c](const Verdict& verdict) {
+    examineEverySplit(kTask, 3, c.output, kVerifierRules, [&c](const Verdict& verdict) {
       ASSERT_EQ(verdict.kind, VerdictKind::WrongTransferCount);
       EXPECT_EQ(verdict.details.juryTransfers, 3);
       EXPECT_EQ(verdict.details.countLine, c.countLine);
@@ -251,8 +214,6 @@ TEST(ExaminationDetailsTest, AnotherPlainCountHasItsTripExaminedWhenAskedTo) {
     std::optional<std::int32_t> own;
     bool valid;
   } cases[] = {
-      {"1\r\n12 21\r\n", 1, true},
-      {"1\n12 21\n", 1, true},
       {"4\r\n12 13 31 21 21\r\n", 4, true},
       {"0\r\n12\r\n", 0, false},
       {"2\r\n12 13 15\r\n", 2, false},
@@ -260,7 +221,6 @@ TEST(ExaminationDetailsTest, AnotherPlainCountHasItsTripExaminedWhenAskedTo) {
       {"5\r\n12 21\r\n", 5, false},
       {"2147483647\r\n12 21\r\n", 2147483647, false},
       // Not plain decimal counts: the trip is not looked at.
-      {"01\r\n12 21\r\n", std::nullopt, false},
       {"+1\r\n12 21\r\n", std::nullopt, false},
       {"1 \r\n12 21\r\n", std::nullopt, false},
       {"-1\r\n12\r\n", std::nullopt, false},
@@ -269,7 +229,7 @@ TEST(ExaminationDetailsTest, AnotherPlainCountHasItsTripExaminedWhenAskedTo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output);
-    forEverySplit(kTask, 3, c.output, kFrontEndRules, [&c](const Verdict& verdict) {
+    examineEverySplit(kTask, 3, c.output, kFrontEndRules, [&c](const Verdict& verdict) {
       ASSERT_EQ(verdict.kind, VerdictKind::WrongTransferCount);
       EXPECT_EQ(verdict.details.contestantTransfers, c.own);
       EXPECT_EQ(verdict.details.contestantTripValid, c.valid);

@@ -13,6 +13,7 @@
 #include "support/task_builder.h"
 #include "support/verdict_comparison.h"
 #include "support/verdict_printing.h"
+#include "verification/examine_every_split.h"
 
 namespace {
 
@@ -49,21 +50,14 @@ const ExamCase kCases[] = {
 };
 
 void expectVerdicts(const TaskInput& task, const ExamCase* cases, std::size_t count) {
-  for (ScanForm path : scanForms()) {
-    UsingScanForm using_(path);
-    for (const ExamCase& c : std::span(cases, count)) {
-      for (std::size_t block : {1u, 2u, 7u, 128u, 65536u}) {
-        ioCode = 0;
-        TextFile file;
-        openMemory(file, c.output, block);
-        Verdict verdict = examineOutput(file, task, c.transfers);
-        EXPECT_EQ(verdict.kind, c.verdict)
-            << c.name << ", block " << block << ", " << scanFormName(path);
-        if (verdict.kind == c.verdict) {
-          EXPECT_EQ(verdict.transferNumber, c.transferNumber) << c.name;
-        }
+  for (const ExamCase& c : std::span(cases, count)) {
+    SCOPED_TRACE(c.name);
+    examineEverySplit(task, c.transfers, c.output, kVerifierRules, [&c](const Verdict& verdict) {
+      EXPECT_EQ(verdict.kind, c.verdict);
+      if (verdict.kind == c.verdict) {
+        EXPECT_EQ(verdict.transferNumber, c.transferNumber);
       }
-    }
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/reference_examination.h"
+#include "reading/every_split.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
 #include "reading/scan_forms.h"
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr std::int32_t kTransfers = 40;
+// Reads that end inside a route and its space, at a register's edge and past
+// it, as well as the usual sizes.
+constexpr std::size_t kBlockSizes[] = {1, 7, 16, 17, 33, 100, 65536};
 
 // An allowed change of `route`, chosen by `kind`: a digit moved by one, two
 // digits swapped, all but the first reversed, or none.
@@ -123,19 +127,17 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
     for (const std::string& output : variants(routes)) {
       for (const ExaminationRules& rules : ruleSets) {
         const Verdict expected = reference::examine(output, task, kTransfers, rules);
-        for (ScanForm form : scanForms()) {
-          UsingScanForm using_(form);
-          for (std::size_t block : {1u, 7u, 16u, 17u, 33u, 100u, 65536u}) {
-            ioCode = 0;
-            TextFile file;
-            openMemory(file, output, block);
-            Verdict verdict = examineOutput(file, task, kTransfers, rules);
-            EXPECT_TRUE(sameVerdict(verdict, expected))
-                << "K " << k << ", " << scanFormName(form) << ", block " << block << ": "
-                << describeVerdict(verdict) << ", expected " << describeVerdict(expected) << "\n"
-                << output;
-          }
-        }
+        forEverySplit(
+            [&](std::size_t block) {
+              TextFile file;
+              openMemory(file, output, block);
+              Verdict verdict = examineOutput(file, task, kTransfers, rules);
+              EXPECT_TRUE(sameVerdict(verdict, expected))
+                  << "K " << k << ": " << describeVerdict(verdict) << ", expected "
+                  << describeVerdict(expected) << "\n"
+                  << output;
+            },
+            kBlockSizes);
       }
     }
   }

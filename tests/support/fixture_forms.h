@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/support.h"
+#include "support/front_end_model.h"
 
 enum class LineEnds { AsWritten, LineFeedOnly };
 
@@ -23,15 +23,9 @@ struct FixtureForm {
 std::vector<FixtureForm> fixtureForms();
 // The fixture's name, with "-lf" for the second form.
 std::string formName(const FixtureForm& form);
-TestFiles formFiles(const FixtureForm& form);
+// The fixture's output in this form.
+std::string formOutput(const FixtureForm& form);
 void PrintTo(const FixtureForm& form, std::ostream* out);
 
-struct FrontEndVerdict {
-  std::string verdict;  // "Accepted", "WrongTransfer 2", ..., or "CheckFailed"
-  std::string details;  // what the message says after the verdict's text
-  bool checkFailed() const { return verdict == "CheckFailed"; }
-  // The whole message, without its line break.
-  std::string message() const;
-};
-
+// What front-ends.txt gives for the form.
 FrontEndVerdict frontEndVerdict(const FixtureForm& form);

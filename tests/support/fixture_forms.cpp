@@ -1,7 +1,9 @@
-#include "frontends/front_end_verdicts.h"
+#include "support/fixture_forms.h"
 
 #include <sstream>
 #include <stdexcept>
+
+#include "support/fixtures.h"
 
 namespace {
 
@@ -33,19 +35,13 @@ std::string formName(const FixtureForm& form) {
   return form.lineEnds == LineEnds::AsWritten ? form.fixture : form.fixture + "-lf";
 }
 
-TestFiles formFiles(const FixtureForm& form) {
-  TestFiles files = fixtureFiles(form.fixture);
-  if (form.lineEnds == LineEnds::LineFeedOnly) files.output = withLineFeedsOnly(*files.output);
-  return files;
+std::string formOutput(const FixtureForm& form) {
+  std::string output = fixtureFile(form.fixture, "output.txt");
+  return form.lineEnds == LineEnds::LineFeedOnly ? withLineFeedsOnly(output) : output;
 }
 
 void PrintTo(const FixtureForm& form, std::ostream* out) {
   *out << formName(form);
-}
-
-std::string FrontEndVerdict::message() const {
-  if (checkFailed()) return ::checkFailed(details);
-  return expectedMessage(verdict) + details;
 }
 
 FrontEndVerdict frontEndVerdict(const FixtureForm& form) {

@@ -1,0 +1,62 @@
+// The tasks and jury counts against which the fuzz targets examine their
+// inputs as a contestant's output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/task_builder.h"
+
+struct Scenario {
+  const char* name;
+  std::int32_t digitCount;
+  std::vector<std::string> home;
+  std::vector<std::string> school;
+  std::int32_t juryTransfers;
+
+  TaskInput task() const { return makeTask(digitCount, home, school); }
+  // The task input file of the scenario.
+  std::string taskInputText() const {
+    std::string text = std::to_string(digitCount) + " " + std::to_string(home.size()) + " " +
+                       std::to_string(school.size()) + "\r\n";
+    for (const std::vector<std::string>* list : {&home, &school}) {
+      for (std::size_t i = 0; i < list->size(); ++i) text += (i ? " " : "") + (*list)[i];
+      text += "\r\n";
+    }
+    return text;
+  }
+};
+
+inline const std::vector<Scenario>& scenarios() {
+  static const std::vector<Scenario> all = {
+      // The task of most end-to-end fixtures, and that of the example.
+      {"fixtures", 2, {"12", "10"}, {"21", "14"}, 1},
+      {"example", 2, {"12", "34 "}, {"31", "56"}, 3},
+      {"one digit", 1, {"1", "5"}, {"2", "9"}, 1},
+      {"no transfer", 2, {"21"}, {"21", "12"}, 0},
+      {"three digits", 3, {"112"}, {"221", "121"}, 2},
+      // The longest routes of one register of the short-route scan, the
+      // shortest and the longest of two, and routes long enough for the
+      // block scans' steps of 64 bytes, with a tail after them. The seeds
+      // named after them hold their trips.
+      {"sixteen digits", 16, {"1234567890123456"}, {"1234567890123465"}, 3},
+      {"two registers, shortest", 17, {"12345678901234567"}, {"82345678901234561"}, 2},
+      {"two registers, longest",
+       32,
+       {"12345678901234567890123456789012"},
+       {"12345678901234576890123456789013"},
+       2},
+      {"64-byte steps",
+       70,
+       {"1234567890123456789012345678901234567890123456789012345678901234567890"},
+       {"1239567890123456789012345678901234567890123456789012345678901234568840"},
+       3},
+      {"large digit count", 40, {std::string(40, '1')}, {std::string(39, '1') + "2"}, 1},
+      {"largest digit count", 2147483646, {"1"}, {"1"}, 0},
+      {"beyond the route table", 1, {"1"}, {"2"}, 9001},
+      {"longest trip line", 1, {"1"}, {"1"}, 1073741823},
+      {"negative jury count", 2, {"12"}, {"21"}, -1},
+  };
+  return all;
+}
