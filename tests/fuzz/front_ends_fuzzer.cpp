@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,28 @@ void writeFile(const std::string& path, std::string_view bytes) {
   if (std::fclose(file) != 0 || !written) fuzz::fail("cannot write " + path);
 }
 
+const Files& files();
+
+// Takes the directory away when the fuzzer ends normally, so that runs leave
+// nothing behind them; after a finding it stays, beside the finding's input.
+void removeFiles() {
+  const Files& f = files();
+  for (const JudgedFiles& judged : f.judged) {
+    std::remove(judged.taskInput.c_str());
+    std::remove(judged.juryAnswer.c_str());
+  }
+  std::remove(f.output.c_str());
+  ::rmdir(f.directory.c_str());
+}
+
 const Files& files() {
   static const Files made = [] {
-    char pattern[] = "/tmp/front-ends-fuzzer-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) fuzz::fail("cannot make a directory");
-    Files f{pattern, std::string(pattern) + "/output.txt", {}};
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+        "/front-ends-fuzzer-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) fuzz::fail("cannot make a directory");
+    Files f{pattern, pattern + "/output.txt", {}};
     for (std::size_t i = 0; i < scenarios().size(); ++i) {
       const Scenario& s = scenarios()[i];
       std::string stem = f.directory + "/" + std::to_string(i);
@@ -51,6 +69,9 @@ const Files& files() {
     }
     return f;
   }();
+  // Registered after `made` is complete, so that it runs before its destructor.
+  static const bool removedAtExit = std::atexit(removeFiles) == 0;
+  (void)removedAtExit;
   return made;
 }
 

@@ -27,8 +27,8 @@ std::string publicTestcases(const PackageRequest& request) {
 
 std::string taskYaml(const PackageRequest& request) {
   const std::string title = problemTitle(request.problemYaml, request.name);
-  return "name: " + request.name + "\ntitle: \"" + title +
-         "\"\nn_input: " + std::to_string(request.cases.size()) + "\npublic_testcases: \"" +
+  return "name: " + request.name + "\ntitle: " + quotedValue(title) +
+         "\nn_input: " + std::to_string(request.cases.size()) + "\npublic_testcases: \"" +
          publicTestcases(request) +
          "\"\ninfile: \"\"\noutfile: \"\"\ntime_limit: 1.0\nmemory_limit: 256\n"
          "score_mode: max\nprimary_language: en\n";

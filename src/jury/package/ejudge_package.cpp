@@ -21,8 +21,8 @@ std::string numbered(std::size_t i) {
 
 std::string problemSection(const PackageRequest& request) {
   const std::string title = problemTitle(request.problemYaml, request.name);
-  return "[problem]\nshort_name = \"" + request.name + "\"\nlong_name = \"" + title +
-         "\"\nuse_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
+  return "[problem]\nshort_name = \"" + request.name + "\"\nlong_name = " + quotedValue(title) +
+         "\nuse_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
          "corr_sfx = \".ans\"\ncheck_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n";
 }
 

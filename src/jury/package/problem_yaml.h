@@ -16,4 +16,9 @@ std::string completeProblemYaml(const std::string& authors, const std::string& n
 // there is none.
 std::string problemTitle(const std::string& yaml, const std::string& fallback);
 
+// The text as a double-quoted value of a YAML or ejudge setting: a backslash
+// and a double quote behind a backslash, every control byte a space, so that
+// an authors' title cannot end the value or add a setting.
+std::string quotedValue(const std::string& text);
+
 }  // namespace package
