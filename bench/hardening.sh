@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# The cost of each hardening flag (cmake/hardening.cmake) on one run: the
+# The cost of each hardening flag (cmake/hardening.cmake) on a run: the
 # program as shipped, every flag on, against the same program built without
 # that one flag, and against one built with none of them. Both programs of a
-# pair are run by `runner` in turns on the per-run case of bench/run.sh
-# (K = 4, N = 50, Accepted, report on tmpfs), the order reversed in every
-# other repetition; the table gives the median ratio over the repetitions. A
-# first row compares the shipped program with a copy of itself.
+# pair are run by `runner` in turns, the order reversed in every other
+# repetition, as bench/run.sh runs them: copied afresh into one folder of the
+# data directory's file system before every repetition, going round a
+# rotation of generated tests; each repetition gives the ratio of the two
+# programs' median runs. Two cases: the per-run case (K = 4, N = 50) and a
+# realistic test (K = 11, N = 9000), both Accepted, report on tmpfs. The table
+# gives the median ratio over the repetitions. A first row compares the
+# shipped program with a copy of itself.
 #
 #   bash bench/hardening.sh [SOURCE_TREE]
 #
 # Environment: BENCH_REPETITIONS (default 9), BENCH_RUNS (runs of each program
-# per repetition, default 2000), BENCH_PROGRAM (verifier or a front end such
-# as verifier-testlib, default verifier).
+# per repetition, default 2000), BENCH_TESTS (tests in the rotation, default
+# 16), BENCH_PROGRAM (verifier or a front end such as verifier-testlib, default
+# verifier), BENCH_FLAGS (the flags to measure, default all six).
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "${1:-$bench/..}" && pwd)
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-2000}
+tests=${BENCH_TESTS:-16}
 program=${BENCH_PROGRAM:-verifier}
-flags=(pie relro stack-protector fortify stack-clash cf-protection)
+all_flags=(pie relro stack-protector fortify stack-clash cf-protection)
+read -r -a flags <<<"${BENCH_FLAGS:-${all_flags[*]}}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/verifier-hardening.XXXXXX")
 quick=$work
@@ -38,55 +45,64 @@ build() {
 echo "building $program of $tree: as shipped, without each flag, without all" >&2
 build all
 for flag in "${flags[@]}"; do build "no-$flag" "$flag"; done
-build none "${flags[@]}"
+build none "${all_flags[@]}"
 # The control: the shipped program against a second copy of itself, which
 # shows what the order and the machine alone give.
 mkdir -p "$work/copy"
 cp "$work/all/$program" "$work/copy/$program"
 cc -O2 -o "$work/runner" "$bench/runner.c"
 cc -O2 -o "$work/generate" "$bench/generate.c"
-"$work/generate" trip "$quick" 4 50 1
+for ((t = 0; t < tests; ++t)); do
+  mkdir -p "$quick/small/$t" "$quick/typical/$t"
+  "$work/generate" trip "$quick/small/$t" 4 50 $((1000 + t))
+  "$work/generate" trip "$quick/typical/$t" 11 9000 $((21000 + t))
+done
 
-arguments=("$quick/input.txt" "$quick/output.txt" "$quick/answer.txt")
-[ "$program" = verifier ] && arguments=(5 "${arguments[@]}")
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# compare NAME: the shipped program against the build NAME; prints the median
-# ratio (shipped / NAME), the median seconds per run of each, all ratios.
+# compare NAME CASE: the shipped program against the build NAME on the tests
+# in $quick/CASE; prints the median ratio (shipped / NAME), the median
+# seconds per run of each, all ratios.
 compare() {
   local ratios=() own=() theirs=()
+  local arguments=("$quick/$2/{}/input.txt" "$quick/$2/{}/output.txt" "$quick/$2/{}/answer.txt")
+  [ "$program" = verifier ] && arguments=(5 "${arguments[@]}")
   for ((r = 0; r < repetitions; ++r)); do
-    local order=() measured
-    ((r % 2 == 1)) && order=(-b)
-    # Each repetition runs fresh copies (on tmpfs where there is one): how a
-    # file's pages lie in memory moves a run's time by a few per cent, more
-    # than most flags cost (the file that the linker wrote starts about 8 %
-    # slower than a copy of it), so every repetition draws that anew.
-    rm -rf "$quick/programs" "$quick/run" && mkdir "$quick/programs" "$quick/run"
-    cp "$work/$1/$program" "$quick/programs/other"
-    cp "$work/all/$program" "$quick/programs/shipped"
-    measured=$(cd "$quick/run" && "$work/runner" "${order[@]}" "$runs" "$quick/programs/other" \
-      "${arguments[@]}" -- "$quick/programs/shipped" "${arguments[@]}")
-    read -r theirs_s own_s _ <<<"$measured"
+    local order=(-t "$tests") measured
+    ((r % 2 == 1)) && order+=(-b)
+    # Fresh copies of both files, side by side, for every repetition: how a
+    # file's pages lie in the page cache moves a run's time by several per
+    # cent (the file that the linker wrote starts about 8 % slower than a
+    # copy of it), more than most flags cost.
+    rm -rf "$work/programs" "$quick/run" && mkdir "$work/programs" "$quick/run"
+    cp "$work/$1/$program" "$work/programs/other"
+    cp "$work/all/$program" "$work/programs/shipped"
+    measured=$(cd "$quick/run" && "$work/runner" "${order[@]}" "$runs" "$work/programs/other" \
+      "${arguments[@]}" -- "$work/programs/shipped" "${arguments[@]}")
+    read -r _ _ _ _ theirs_s own_s <<<"$measured"  # the medians of the runs
     ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.4f", b / a }')")
-    own+=("$(awk -v t="$own_s" -v n="$runs" 'BEGIN { printf "%.6f", t / n }')")
-    theirs+=("$(awk -v t="$theirs_s" -v n="$runs" 'BEGIN { printf "%.6f", t / n }')")
+    own+=("$(awk -v t="$own_s" 'BEGIN { printf "%.6f", t }')")
+    theirs+=("$(awk -v t="$theirs_s" 'BEGIN { printf "%.6f", t }')")
   done
   echo "$(printf '%s\n' "${ratios[@]}" | median) $(printf '%s\n' "${own[@]}" | median)" \
     "$(printf '%s\n' "${theirs[@]}" | median) ${ratios[*]}"
 }
 
-echo "measuring ($repetitions repetitions of $runs runs each)" >&2
-printf '\n| flag | shipped / without it (median) | cost per run | shipped s/run | without s/run | size without (bytes) | ratios |\n'
-printf '|---|---|---|---|---|---|---|\n'
+cost() { awk -v r="$1" 'BEGIN { printf "%+.1f %%", (r - 1) * 100 }'; }
+
+echo "measuring ($repetitions repetitions of $runs runs each, $tests tests)" >&2
+printf '\n| flag | case | shipped / without it (median) | cost per run | shipped s/run | without s/run | size without (bytes) | ratios |\n'
+printf '|---|---|---|---|---|---|---|---|\n'
 for name in copy "${flags[@]/#/no-}" none; do
-  read -r ratio own theirs all <<<"$(compare "$name")"
   label=${name#no-}
   [ "$name" = none ] && label="all six"
   [ "$name" = copy ] && label="none (control: a copy of the shipped program)"
-  cost=$(awk -v r="$ratio" 'BEGIN { printf "%+.1f %%", (r - 1) * 100 }')
-  printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$label" "$ratio" "$cost" "$own" "$theirs" \
-    "$(stat -c %s "$work/$name/$program")" "$all"
+  for case in small typical; do
+    read -r ratio own theirs all <<<"$(compare "$name" "$case")"
+    [ "$case" = small ] && shown="K=4 N=50" || shown="K=11 N=9000"
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$label" "$shown" "$ratio" \
+      "$(cost "$ratio")" "$own" "$theirs" "$(stat -c %s "$work/$name/$program")" "$all"
+  done
 done
 echo
 echo "shipped $program: $(stat -c %s "$work/all/$program") bytes unstripped"

@@ -4,16 +4,13 @@
 # cost on a run is in bench/README.md.
 #
 # VERIFIER_HARDENING_OMIT names flags to leave out (a list of the names below),
-# so that the benchmark can measure what each one costs. On Linux it leaves out
-# pie unless told otherwise: a static-pie program loaded at a random address
-# runs a realistic test (K = 11, N = 9000) about 12 % slower, and the smallest
-# one 3 % (bench/README.md); -DVERIFIER_HARDENING_OMIT= builds it all the same.
-if(WIN32)
-  set(verifier_default_omit "")
-else()
-  set(verifier_default_omit "pie")
-endif()
-set(VERIFIER_HARDENING_OMIT "${verifier_default_omit}" CACHE STRING
+# so that the benchmark can measure what each one costs; a release leaves out
+# none. On Linux the pie flag makes the programs static-pie, loaded at a
+# random address in every run: it costs about 1 to 3 % of a run
+# (bench/README.md), now that the programs carry their own terminate handler
+# instead of the C++ runtime's, whose demangler alone was a third of the
+# relocations that every start applies.
+set(VERIFIER_HARDENING_OMIT "" CACHE STRING
   "Hardening flags to leave out: pie, relro, stack-protector, fortify, stack-clash, cf-protection")
 
 if(VERIFIER_SANITIZE)

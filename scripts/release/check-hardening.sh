@@ -17,7 +17,8 @@
 # a canary), _FORTIFY_SOURCE (project functions that call a checked __*_chk
 # variant), stack-clash protection (no project function moves the stack
 # pointer by a page or more without probing), control-flow protection
-# (project functions that begin with endbr64).
+# (project functions that begin with endbr64), no C++ demangler (the C++
+# runtime's verbose terminate handler left out).
 # Windows (objdump -p, objdump -d): relocatable at a random base, above 4 GiB
 # (DYNAMIC_BASE with a .reloc section, HIGH_ENTROPY_VA), NX_COMPAT, only
 # system DLLs imported, stack protector. The fortified calls are counted:
@@ -119,6 +120,10 @@ for program in verifier verifier-testlib verifier-ejudge verifier-kattis verifie
     [ "$fortified" -gt 0 ] || fail "$file: no project function calls a fortified variant"
     [ "$unprobed" -eq 0 ] || fail "$file: stack steps of a page or more without probes"
     [ "$endbr" -gt 0 ] || fail "$file: no project function begins with endbr64"
+    # The program's own terminate handler keeps the C++ runtime's verbose one
+    # out, and with it the demangler's code and relocations.
+    demangler=$(nm "$built" | grep -c __cxa_demangle || true)
+    [ "$demangler" -eq 0 ] || fail "$file: holds the C++ demangler"
     code="$code, $probing probing, $unprobed unprobed page steps, endbr64 in $endbr"
   else
     headers=$("${tools}objdump" -p -h "$ship")

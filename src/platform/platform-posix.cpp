@@ -20,10 +20,59 @@ namespace {
 // Standard streams that were closed when the process started. Their
 // descriptors are held by /dev/null so that no file the verifier opens can
 // take their place (a verdict file on descriptor 2 would receive the
-// diagnostic), but they still behave as absent.
+// diagnostic), but they still behave as absent. They are looked for when the
+// first file is opened or a standard stream is first used (checkStandardStreams).
+bool standardStreamsChecked = false;
 bool standardInputAbsent = false;
 bool standardOutputAbsent = false;
 bool standardErrorAbsent = false;
+
+// Which of the standard streams 0, 1 and 2 are closed, in one host call where
+// it can.
+void findClosedStandardStreams(bool closed[3]) {
+  struct pollfd streams[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+  bool polled = ::poll(streams, 3, 0) >= 0;
+  for (int fd = 0; fd <= 2; ++fd) {
+    closed[fd] = polled ? (streams[fd].revents & POLLNVAL) != 0
+                        : ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+  }
+}
+
+void checkStandardStreams() {
+  if (standardStreamsChecked) return;
+  standardStreamsChecked = true;
+  bool closed[3];
+  findClosedStandardStreams(closed);
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (!closed[fd]) continue;
+    int placeholder = ::open("/dev/null", O_RDWR);
+    if (placeholder != -1 && placeholder != fd) ::close(placeholder);
+    if (fd == 0) standardInputAbsent = true;
+    if (fd == 1) standardOutputAbsent = true;
+    if (fd == 2) standardErrorAbsent = true;
+  }
+}
+
+// A file just opened as `fd`, before the standard streams were checked. The
+// host gives the lowest free descriptor: above 2, all three streams are open
+// and nothing needs a host call. Otherwise the file has taken a closed
+// stream's place; it moves above the streams, which are then checked. Gives
+// the file's descriptor, or -1 with errno set.
+int clearOfStandardStreams(int fd) {
+  if (fd > STDERR_FILENO) {
+    standardStreamsChecked = true;
+    return fd;
+  }
+  int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  int error = errno;
+  ::close(fd);
+  if (moved == -1) {
+    errno = error == EINVAL ? EMFILE : error;  // EINVAL: no descriptor above 2 allowed
+    return -1;
+  }
+  checkStandardStreams();
+  return moved;
+}
 
 // Host error numbers that have no row of their own are shown as this offset
 // plus errno ("I/O error 1005" for EIO), so that none of them can be taken for
@@ -74,6 +123,10 @@ Code openWithoutStalling(const std::string& name, int flags, Handle& handle, str
     fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   } while (fd == -1 && errno == EINTR);
   if (fd == -1) return codeForError(errno, &name);
+  if (!standardStreamsChecked) {
+    fd = clearOfStandardStreams(fd);
+    if (fd == -1) return codeForError(errno);
+  }
   if (::fstat(fd, &info) != 0) info.st_mode = 0;
   if (!S_ISREG(info.st_mode)) {
     int status = ::fcntl(fd, F_GETFL);
@@ -112,34 +165,17 @@ std::string withoutDeletedMark(const std::string& path) {
   return path.substr(0, path.size() - kMark.size());
 }
 
-// Which of the standard streams 0, 1 and 2 were closed when the process
-// started, in one host call where it can.
-void findClosedStandardStreams(bool closed[3]) {
-  struct pollfd streams[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
-  bool polled = ::poll(streams, 3, 0) >= 0;
-  for (int fd = 0; fd <= 2; ++fd) {
-    closed[fd] = polled ? (streams[fd].revents & POLLNVAL) != 0
-                        : ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
-  }
-}
-
 }  // namespace
 
 void startup() {
   // A write refused by a file-size limit or a closed pipe is a failure to
-  // report, not a reason to die.
-  ::signal(SIGXFSZ, SIG_IGN);
-  ::signal(SIGPIPE, SIG_IGN);
-  bool closed[3];
-  findClosedStandardStreams(closed);
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (!closed[fd]) continue;
-    int placeholder = ::open("/dev/null", O_RDWR);
-    if (placeholder != -1 && placeholder != fd) ::close(placeholder);
-    if (fd == 0) standardInputAbsent = true;
-    if (fd == 1) standardOutputAbsent = true;
-    if (fd == 2) standardErrorAbsent = true;
-  }
+  // report, not a reason to die: with both signals blocked, the write fails
+  // (EFBIG, EPIPE) and the signal is left pending. One host call for both.
+  sigset_t refusedWrites;
+  sigemptyset(&refusedWrites);
+  sigaddset(&refusedWrites, SIGXFSZ);
+  sigaddset(&refusedWrites, SIGPIPE);
+  ::sigprocmask(SIG_BLOCK, &refusedWrites, nullptr);
 }
 
 std::vector<std::string> arguments(int argc, char** argv) {
@@ -174,6 +210,7 @@ Code openForReading(const std::string& name, Handle& handle) {
 }
 
 Code standardInput(Handle& handle) {
+  checkStandardStreams();
   if (standardInputAbsent) return codeForError(EBADF);
   handle = STDIN_FILENO;
   return 0;
@@ -278,6 +315,7 @@ std::string toConsoleCharset(const std::string& text) {
 }
 
 void writeStandardError(const char* data, std::size_t size) {
+  checkStandardStreams();
   if (standardErrorAbsent) return;
   while (size > 0) {
     ssize_t written = ::write(STDERR_FILENO, data, size);
@@ -289,6 +327,7 @@ void writeStandardError(const char* data, std::size_t size) {
 }
 
 Code standardOutput(Handle& handle) {
+  checkStandardStreams();
   if (standardOutputAbsent) return codeForError(EBADF);
   handle = STDOUT_FILENO;
   return 0;

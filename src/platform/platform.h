@@ -22,8 +22,9 @@ using Code = int;
 // What kind of file a freshly created output file is.
 enum class FileKind { Disk, Character, Pipe, Unknown };
 
-// Called once, first thing: puts the process into a known state (signals,
-// standard streams that were closed when the process started).
+// Called once, first thing: puts the process into a known state (signals;
+// on POSIX, standard streams that were closed when the process started are
+// found when the first file is opened or a standard stream first used).
 void startup();
 
 // The command-line arguments after the program's own name. POSIX takes them as

@@ -6,6 +6,23 @@
 #include "io_codes.h"
 #include "reading/io_code.h"
 
+namespace {
+
+// A file is read in blocks of at most 16 KiB until it has given 256 KiB, and
+// then in blocks of the binding's size. Nearly every file of a run is small,
+// and each fresh page of the buffer costs a page fault in the read that
+// first fills it, more than a further read into a block that stays in the
+// cache; a large file is read faster in larger blocks.
+constexpr std::size_t kFirstBlockSize = 16 << 10;
+constexpr std::uint64_t kLargeFileSize = 256 << 10;
+
+}  // namespace
+
+std::size_t TextFile::nextBlockSize() const {
+  if (dropped_ + end_ >= kLargeFileSize) return blockSize_;
+  return std::min(blockSize_, kFirstBlockSize);
+}
+
 void TextFile::startAfresh(Mode mode, std::size_t blockSize) {
   mode_ = mode;
   handle_ = 0;
@@ -18,7 +35,7 @@ void TextFile::startAfresh(Mode mode, std::size_t blockSize) {
   endOfFile_ = false;
   outputSize_ = 0;
   flushAtLineBreak_ = false;
-  if (mode == Mode::Input) input_.roomFor(blockSize_ + 1);
+  if (mode == Mode::Input) input_.roomFor(nextBlockSize() + 1);
 }
 
 void TextFile::bindForReading(platform::Handle handle, bool releaseAtClose, std::size_t blockSize) {
@@ -56,7 +73,9 @@ bool TextFile::fetch() {
   position_ = 0;
   end_ = kept;
   std::size_t got = 0;
-  if (platform::Code code = source_->read(input_.data() + kept, blockSize_, got); code != 0) {
+  std::size_t block = nextBlockSize();
+  char* into = input_.roomFor(kept + block + 1, kept) + kept;
+  if (platform::Code code = source_->read(into, block, got); code != 0) {
     recordIoCode(code);
     return false;
   }

@@ -22,8 +22,9 @@ class TextFile {
   Mode mode() const { return mode_; }
 
   // Binds the file for reading from a host file, asking the host for at most
-  // `blockSize` bytes at a time. A file that the run did not open (the
-  // standard input) is never released by a close.
+  // `blockSize` bytes at a time (16 KiB at most until the file has given 256
+  // KiB). A file that the run did not open (the standard input) is never
+  // released by a close.
   void bindForReading(platform::Handle handle, bool releaseAtClose, std::size_t blockSize);
   // Binds the file for reading from bytes that another source serves.
   void bindForReading(ByteSource& source, std::size_t blockSize);
@@ -89,10 +90,14 @@ class TextFile {
   platform::Handle handle_ = 0;
   bool releaseAtClose_ = false;
 
+  // How many bytes the next read asks for: small blocks first, blocks of
+  // `blockSize_` once the file has proved large.
+  std::size_t nextBlockSize() const;
+
   // Reading: bytes [position_, end_) of `input_` are held and unread. The
-  // source is asked for at most `blockSize_` bytes at a time; the buffer has
-  // one byte more, for a carriage return kept while the byte after it is
-  // fetched.
+  // source is asked for at most `blockSize_` bytes at a time (fewer at
+  // first, nextBlockSize); the buffer has one byte more, for a carriage
+  // return kept while the byte after it is fetched.
   HostSource hostSource_{handle_};
   ByteSource* source_ = nullptr;
   ByteBuffer input_;

@@ -63,7 +63,11 @@ std::string maskLocation(const std::string& text) {
     ::dup2(inputFd, 0);
   }
   ::dup2(outputFd, 1);
-  ::dup2(errorFd, 2);
+  if (invocation.closeStandardError) {
+    ::close(2);
+  } else {
+    ::dup2(errorFd, 2);
+  }
   // The program starts with the standard streams only, as a contest system
   // starts it, so that a limit on open files counts its own files alone.
   ::close_range(3, ~0u, 0);

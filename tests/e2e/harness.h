@@ -33,6 +33,7 @@ struct Invocation {
   std::optional<std::string> standardInput;
   bool standardInputIsPipe = false;  // a pipe instead of a regular file
   bool closeStandardInput = false;   // start with descriptor 0 closed
+  bool closeStandardError = false;   // start with descriptor 2 closed
   // Run as an unprivileged user (when the tests run as root).
   bool unprivileged = false;
   std::vector<ResourceLimit> limits;

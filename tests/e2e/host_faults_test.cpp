@@ -214,6 +214,15 @@ std::vector<FaultCase> cases() {
   closedInput.closeStandardInput = true;
   Invocation closedTaskInput = fromStandardInput(1, std::nullopt);
   closedTaskInput.closeStandardInput = true;
+  // Closed standard streams and named files: the first file opened takes a
+  // closed stream's descriptor, and must leave it, so that neither the
+  // diagnostic nor a read of the standard input reaches a file of the run.
+  Invocation namedWithClosedInput = standardRun();
+  namedWithClosedInput.closeStandardInput = true;
+  Invocation namedWithClosedError = standardRun();
+  namedWithClosedError.closeStandardError = true;
+  Invocation unreadableOutputWithClosedError = unreadableOutput;
+  unreadableOutputWithClosedError.closeStandardError = true;
   Invocation emptyPipe = fromStandardInput(2, "");
   emptyPipe.standardInputIsPipe = true;
   Invocation pipeEndingEarly = fromStandardInput(2, "3\r\n12 13");
@@ -271,6 +280,12 @@ std::vector<FaultCase> cases() {
       {"TaskInputFromClosedStandardInput", closedTaskInput,
        [](Invocation&, Cleanup&) { return nativeProcess(); }, kEarlierReport,
        inOut("I/O error 1009"), 1},
+      {"NamedFilesWithClosedStandardInput", namedWithClosedInput,
+       [](Invocation&, Cleanup&) { return nativeProcess(); }, verdictLine("Accepted", 5)},
+      {"NamedFilesWithClosedStandardError", namedWithClosedError,
+       [](Invocation&, Cleanup&) { return nativeProcess(); }, verdictLine("Accepted", 5)},
+      {"OutputUnreadableWithClosedStandardError", unreadableOutputWithClosedError,
+       [](Invocation&, Cleanup&) { return nativeProcess(); }, readError, "", 1},
       {"OutputFromEmptyPipe", emptyPipe, nothing, wrongCount},
       {"OutputFromPipeEndingEarly", pipeEndingEarly, nothing, wrongFormat},
       // An empty jury answer is the count 0, which this output does not state.
