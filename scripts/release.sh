@@ -47,11 +47,11 @@ version=$(sed -n 's/^project(verifier VERSION \([0-9.]*\) .*/\1/p' CMakeLists.tx
 # examples/tests with the stripped programs of the tarball, and the output
 # validator folder of the problem package format on its own, zipped under a
 # name that DOMjudge takes for an executable (letters, digits, - and _).
-stripped=build-release/stripped
+stripped="build-release/stripped"
 rm -rf "$stripped" && mkdir -p "$stripped"
 tar -xzf "build-release/linux/verifier-$version-linux-x86_64.tar.gz" -C "$stripped" --strip-components=2 \
   "verifier-$version-linux-x86_64/bin"
-examples=build-release/example-packages
+examples="build-release/example-packages"
 rm -rf "$examples"
 for format in problem-package cms ejudge; do
   "$stripped/verifier-jury" package --format "$format" --name schooltrip --programs "$stripped" \

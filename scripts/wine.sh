@@ -1,9 +1,12 @@
+#!/usr/bin/env bash
 # Sourced by the stages that run Windows programs under Wine.
 #
 #   wine_boot PREFIX LOG   sets the environment for PREFIX (made when new),
 #                          starts a Wine server for it and boots it
-#   $wine                  the command that runs a program
-#   wine_stop_servers      ends the servers that wine_boot started (for a trap)
+#   "${wine[@]}"           the command that runs a program
+#   wine_server_started COMMAND...
+#                          notes a server that COMMAND wineserver --kill ends
+#   wine_stop_servers      ends the servers noted (for a trap)
 #
 # The prefix (Wine's Windows installation) lies inside a build tree, so that it
 # works for root on a clean machine; WINEDEBUG=-all keeps Wine's own messages
@@ -16,12 +19,27 @@
 # shared user data" (c0000018), when address space layout randomisation puts
 # something where the fixed page of Windows must go. Without randomisation the
 # layout is the same in every run, and none of 15000 runs failed.
-wine="setarch --addr-no-randomize wine"
+wine=(setarch --addr-no-randomize wine)
+# The servers noted, each as the name of an array that holds the command
+# (ending in wineserver's own arguments) that ends it.
 wine_servers_to_stop=()
 
+wine_server_started() {
+  local name=wine_server_${#wine_servers_to_stop[@]}
+  declare -g -a "$name"
+  local -n command=$name
+  # shellcheck disable=SC2034 # a reference: this sets the array named $name
+  command=("$@" wineserver --kill)
+  wine_servers_to_stop+=("$name")
+}
+
 wine_stop_servers() {
-  local stop
-  for stop in "${wine_servers_to_stop[@]}"; do eval "$stop" || true; done
+  local name
+  for name in "${wine_servers_to_stop[@]}"; do
+    local -n stop=$name
+    "${stop[@]}" || true
+    unset -n stop
+  done
 }
 
 # One Wine server for all runs instead of one started (and waited for) per run.
@@ -38,7 +56,7 @@ wine_boot() {
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   unset DISPLAY WAYLAND_DISPLAY
   mkdir -p "$WINEPREFIX"
-  if wineserver --persistent; then wine_servers_to_stop+=("WINEPREFIX='$prefix' wineserver --kill"); fi
-  timeout 600 $wine wineboot --init </dev/null >"$log" 2>&1
+  if wineserver --persistent; then wine_server_started env WINEPREFIX="$prefix"; fi
+  timeout 600 "${wine[@]}" wineboot --init </dev/null >"$log" 2>&1
   echo "Wine booted in $((SECONDS - start)) s"
 }

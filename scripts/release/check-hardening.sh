@@ -133,7 +133,7 @@ for program in verifier verifier-testlib verifier-ejudge verifier-kattis verifie
     has .reloc grep -q ' \.reloc ' <<<"$headers"
     base=$(awk '$1 == "ImageBase" { print $2 }' <<<"$headers")
     has "base 0x${base##+(0)} above 4 GiB" eval "((0x$base > 0xffffffff))"
-    for dll in $(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z'); do
+    for dll in $(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]'); do
       case "$dll" in
         kernel32.dll | user32.dll | msvcrt.dll | advapi32.dll) ;;
         *) fail "$file imports $dll, which is no system DLL" ;;

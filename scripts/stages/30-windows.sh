@@ -11,13 +11,24 @@ root=$PWD
 bash scripts/install-prerequisites.sh cmake make g++ libgtest-dev googletest \
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64
 
+# GoogleTest for the target, built once from the sources that Debian ships and
+# installed into the build tree, where the project's build finds its package.
+gtest=$root/build-windows/googletest
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B build-windows/googletest-build \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build build-windows/googletest-build -j "$(nproc)" >/dev/null
+  cmake --install build-windows/googletest-build >/dev/null
+fi
+
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest/lib/cmake/GTest" --no-warn-unused-cli >/dev/null
 cmake --build build-windows -j "$(nproc)"
 
 # Self-contained: nothing but DLLs of the system itself may be imported.
 for exe in build-windows/*.exe build-windows/tests/unit_tests.exe; do
-  imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+  imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
   for dll in $imports; do
     case "$dll" in
       kernel32.dll | user32.dll | msvcrt.dll | advapi32.dll) ;;
@@ -40,13 +51,14 @@ wine_boot "$root/build-windows/wine-prefix" build-windows/wineboot.log
 # skipped, with the reason.
 if [ "$(id -u)" -eq 0 ]; then
   nobody_prefix=$root/build-windows/wine-prefix-nobody
-  as_nobody="setpriv --reuid=65534 --regid=65534 --clear-groups \
-    env HOME='$nobody_prefix' WINEPREFIX='$nobody_prefix'"
+  as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups
+    env HOME="$nobody_prefix" WINEPREFIX="$nobody_prefix")
   install -d -o 65534 -g 65534 "$nobody_prefix"
-  if eval "$as_nobody wineserver --persistent"; then
-    wine_servers_to_stop+=("$as_nobody wineserver --kill")
+  if "${as_nobody[@]}" wineserver --persistent; then
+    wine_server_started "${as_nobody[@]}"
   fi
-  if eval "timeout 600 $as_nobody $wine wineboot --init" </dev/null >build-windows/wineboot-nobody.log 2>&1; then
+  if timeout 600 "${as_nobody[@]}" "${wine[@]}" wineboot --init </dev/null \
+    >build-windows/wineboot-nobody.log 2>&1; then
     export VERIFIER_UNPRIVILEGED_WINEPREFIX=$nobody_prefix
   else
     echo "no Wine prefix for the unprivileged user (see build-windows/wineboot-nobody.log)"
@@ -54,12 +66,12 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 echo "unit tests under Wine"
-timeout 600 $wine build-windows/tests/unit_tests.exe --gtest_brief=1 </dev/null
+timeout 600 "${wine[@]}" build-windows/tests/unit_tests.exe --gtest_brief=1 </dev/null
 
 echo "end-to-end tests against verifier.exe under Wine"
 export VERIFIER_HOST=windows
 export VERIFIER_UNDER_TEST=$root/build-windows/verifier.exe
-export VERIFIER_LAUNCHER=$wine
+export VERIFIER_LAUNCHER="${wine[*]}"
 timeout 1800 build/tests/e2e_tests --gtest_brief=1 </dev/null
 
 echo "front-end tests against the front ends beside verifier.exe under Wine"

@@ -65,7 +65,7 @@ echo "the example's packages and the output validator zip import and judge as th
 source scripts/wine.sh
 trap wine_stop_servers EXIT
 wine_boot "$root/build-release/wine-prefix" build-release/wineboot.log
-bash scripts/release/run-programs.sh "$version" "$zip_dir" "$zip_dir/examples" $wine
+bash scripts/release/run-programs.sh "$version" "$zip_dir" "$zip_dir/examples" "${wine[@]}"
 
 echo "-- lintian"
 lintian --fail-on error --display-info "dist/verifier_${version}_amd64.deb" 2>&1 |

@@ -15,9 +15,7 @@ constexpr int kCheckFailed = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::startup();
-  std::vector<std::string> arguments = platform::arguments(argc, argv);
-  answerInformationRequest(arguments, "verifier-cms");
+  std::vector<std::string> arguments = startFrontEnd(argc, argv, "verifier-cms");
   Result result = fileArgumentsGiven(arguments, 3)
                       ? judge({arguments[0], arguments[1], arguments[2]}, false)
                       : usageFailure(usageLine("verifier-cms"));

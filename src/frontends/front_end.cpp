@@ -35,6 +35,7 @@ Verdict judgeOutputFile(TextFile& file, const std::string& name, const TaskInput
     return judgeOutput(file, name, task, juryTransfers, kFileBlockSize,
                        {.lineFeedEndsTrip = true, .examineOtherCount = true});
   } catch (...) {
+    file.unbind();  // the output is left, whatever failed
     return {VerdictKind::ReadError};
   }
 }
@@ -137,11 +138,16 @@ void finish(int status, const std::string& message) {
   platform::exitProcess(status);
 }
 
-void runExitStatusChecker(int argc, char** argv, const std::string& program,
-                          const ExitStatuses& statuses) {
+std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program) {
   platform::startup();
   std::vector<std::string> arguments = platform::arguments(argc, argv);
   answerInformationRequest(arguments, program);
+  return arguments;
+}
+
+void runExitStatusChecker(int argc, char** argv, const std::string& program,
+                          const ExitStatuses& statuses) {
+  std::vector<std::string> arguments = startFrontEnd(argc, argv, program);
   Result result = fileArgumentsGiven(arguments, 3)
                       ? judge({arguments[0], arguments[2], arguments[1]}, true)
                       : usageFailure(usageLine(program));

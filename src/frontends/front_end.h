@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verdict/verdict.h"
@@ -65,6 +66,10 @@ bool writeStandardOutput(const std::string& text);
 // Writes the message and a line feed to the standard error stream, then ends
 // the process with the given status.
 [[noreturn]] void finish(int status, const std::string& message);
+
+// The start of every front end's run: the host's start-up, the arguments and
+// the answer to --version and --help (program_info.h). Gives the arguments.
+std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program);
 
 // The exit status of each outcome, for conventions that tell outcomes apart by
 // the exit status alone.

@@ -19,11 +19,9 @@ constexpr int kJudgeError = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::startup();
   // Flags after the feedback directory configure other validators; this one
   // has none and ignores them.
-  std::vector<std::string> arguments = platform::arguments(argc, argv);
-  answerInformationRequest(arguments, "verifier-kattis");
+  std::vector<std::string> arguments = startFrontEnd(argc, argv, "verifier-kattis");
   Result result = fileArgumentsGiven(arguments, 3) ? judge({arguments[0], arguments[1], ""}, false)
                                                    : usageFailure(usageLine("verifier-kattis"));
   // A call without its files that names a feedback directory has the usage

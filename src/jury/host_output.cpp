@@ -12,13 +12,13 @@ void raiseOnFailure(platform::Code code) {
 
 HostOutput::HostOutput(const std::string& name) : release_(!name.empty()) {
   raiseOnFailure(name.empty() ? platform::standardOutput(handle_)
-                              : platform::createForWriting(name, handle_));
+                              : platform::createForWriting(name, handle_, created_));
   open_ = true;
   buffer_.reserve(kCapacity);
 }
 
 HostOutput::~HostOutput() {
-  if (open_ && release_) platform::close(handle_);
+  if (open_ && release_) platform::close(handle_, &created_);
 }
 
 void HostOutput::put(std::string_view text) {
@@ -31,7 +31,7 @@ void HostOutput::put(std::string_view text) {
 }
 
 void HostOutput::flush() {
-  platform::Code code = platform::write(handle_, buffer_.data(), buffer_.size());
+  platform::Code code = platform::write(handle_, buffer_.data(), buffer_.size(), created());
   buffer_.clear();
   raiseOnFailure(code);
 }
@@ -39,5 +39,5 @@ void HostOutput::flush() {
 void HostOutput::close() {
   flush();
   open_ = false;
-  if (release_) raiseOnFailure(platform::close(handle_));
+  if (release_) raiseOnFailure(platform::close(handle_, &created_));
 }

@@ -23,10 +23,13 @@ class HostOutput : public TextSink {
 
  private:
   void flush();
+  // What createForWriting learnt of a named file; none for the standard output.
+  platform::CreatedFile* created() { return release_ ? &created_ : nullptr; }
 
   static constexpr std::size_t kCapacity = 1 << 16;
   platform::Handle handle_ = 0;
   bool open_ = false;
   bool release_ = false;
+  platform::CreatedFile created_;
   std::string buffer_;
 };

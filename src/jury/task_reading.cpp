@@ -18,9 +18,13 @@ class RecordSink : public LineSink {
  public:
   RecordSink(RouteRecord& record, std::size_t keep) : record_(record), keep_(keep) {}
   DigitProfile& profile() { return record_.profile; }
-  void take(const char* data, std::size_t size, std::uint64_t) override {
-    addToProfile(std::string_view(data, size), record_.profile);
-    keep(data, size);
+  // The last route of a line: the bytes up to the line's stop.
+  const char* take(const HeldBytes& held) override {
+    const char* stop = held.lineStop();
+    auto size = static_cast<std::size_t>(stop - held.from);
+    addToProfile(std::string_view(held.from, size), record_.profile);
+    keep(held.from, size);
+    return stop;
   }
 
   // Takes bytes whose digits the record's profile already counts.

@@ -136,9 +136,6 @@ Code openWithoutStalling(const std::string& name, int flags, Handle& handle, str
   return 0;
 }
 
-// The file that createForWriting opened last, while it is open: its kind and
-// where writing stands in it are kept, so that neither needs a host call.
-//
 // A regular file that held bytes is written over from its start instead of
 // being cut to length zero when it is opened: ext4 (like other file systems
 // with delayed allocation) protects a file that is replaced by cutting it to
@@ -146,13 +143,13 @@ Code openWithoutStalling(const std::string& name, int flags, Handle& handle, str
 // than the rest of a run, and the next cut waits for that write. Whatever the
 // earlier contents hold beyond the bytes written is cut off at the close, so
 // the file ends up as if it had been cut when opened.
-struct CreatedFile {
-  int fd = -1;
-  mode_t mode = 0;     // 0 when the host could not tell
-  off_t position = 0;  // where the bytes written so far end
-  off_t staleEnd = 0;  // where the earlier contents end
-};
-CreatedFile created;
+
+FileKind kindOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Disk;
+  if (S_ISCHR(mode)) return FileKind::Character;
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
+  return FileKind::Unknown;
+}
 
 // The kernel names a program file that has been deleted, or replaced by a
 // rename, with " (deleted)" after its path; the program's name is the one it
@@ -216,26 +213,19 @@ Code standardInput(Handle& handle) {
   return 0;
 }
 
-Code createForWriting(const std::string& name, Handle& handle) {
+Code createForWriting(const std::string& name, Handle& handle, CreatedFile& created) {
   struct stat info;
   Code code = openWithoutStalling(name, O_WRONLY | O_CREAT, handle, info);
   if (code != 0) return code;
   // Other kinds of file (a FIFO, a device) ignore a cut to length zero.
-  off_t staleEnd = S_ISREG(info.st_mode) ? info.st_size : 0;
-  created = {static_cast<int>(handle), info.st_mode, 0, staleEnd};
+  std::int64_t staleEnd = S_ISREG(info.st_mode) ? info.st_size : 0;
+  created = {kindOf(info.st_mode), 0, staleEnd};
   return 0;
 }
 
 FileKind fileKind(Handle handle) {
-  mode_t mode = created.mode;
-  if (static_cast<int>(handle) != created.fd) {
-    struct stat info;
-    mode = ::fstat(static_cast<int>(handle), &info) == 0 ? info.st_mode : 0;
-  }
-  if (S_ISREG(mode)) return FileKind::Disk;
-  if (S_ISCHR(mode)) return FileKind::Character;
-  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
-  return FileKind::Unknown;
+  struct stat info;
+  return kindOf(::fstat(static_cast<int>(handle), &info) == 0 ? info.st_mode : 0);
 }
 
 Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count) {
@@ -262,22 +252,21 @@ Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count)
   }
 }
 
-Code write(Handle handle, const char* data, std::size_t size) {
+Code write(Handle handle, const char* data, std::size_t size, CreatedFile* created) {
   int fd = static_cast<int>(handle);
   // A write cut short by a file-size limit or a nearly full disk fails on its
   // next part; the bytes that did get in are then taken back, so that a
   // refused write leaves the file as it was (where the file can be cut: a
-  // regular file). In the created file, writing stands where it was left.
-  bool inCreated = fd == created.fd;
-  off_t start = !inCreated              ? ::lseek(fd, 0, SEEK_CUR)
-                : S_ISREG(created.mode) ? created.position
-                                        : -1;
-  auto refused = [fd, start, inCreated](Code code) {
+  // regular file). In a created file, writing stands where it was left.
+  off_t start = created == nullptr                ? ::lseek(fd, 0, SEEK_CUR)
+                : created->kind == FileKind::Disk ? static_cast<off_t>(created->position)
+                                                  : -1;
+  auto refused = [fd, start, created](Code code) {
     if (start != -1 && ::ftruncate(fd, start) == 0) {
       ::lseek(fd, start, SEEK_SET);
-      if (inCreated) created.staleEnd = std::min(created.staleEnd, start);
+      if (created != nullptr) created->staleEnd = std::min<std::int64_t>(created->staleEnd, start);
     }
-    if (inCreated) created.position = start;
+    if (created != nullptr) created->position = start;
     return code;
   };
   const std::size_t total = size;
@@ -291,18 +280,16 @@ Code write(Handle handle, const char* data, std::size_t size) {
     data += written;
     size -= static_cast<std::size_t>(written);
   }
-  if (inCreated) created.position = start + static_cast<off_t>(total);
+  if (created != nullptr) created->position = start + static_cast<std::int64_t>(total);
   return 0;
 }
 
-Code close(Handle handle) {
+Code close(Handle handle, CreatedFile* created) {
   int fd = static_cast<int>(handle);
   int cutError = 0;
-  if (fd == created.fd) {
-    if (created.position < created.staleEnd && ::ftruncate(fd, created.position) != 0) {
-      cutError = errno;
-    }
-    created = {};
+  if (created != nullptr && created->position < created->staleEnd &&
+      ::ftruncate(fd, static_cast<off_t>(created->position)) != 0) {
+    cutError = errno;
   }
   // On Linux the descriptor is released even when close reports EINTR.
   if (::close(fd) != 0 && errno != EINTR) return codeForError(errno);

@@ -84,11 +84,13 @@ Code standardInput(Handle& handle) {
   return 0;
 }
 
-Code createForWriting(const std::string& name, Handle& handle) {
+Code createForWriting(const std::string& name, Handle& handle, CreatedFile& created) {
   HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return lastError();
   handle = fromHandle(file);
+  // Cut to length zero already: nothing is stale.
+  created = {fileKind(handle), 0, 0};
   return 0;
 }
 
@@ -117,7 +119,7 @@ Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count)
   return 0;
 }
 
-Code write(Handle handle, const char* data, std::size_t size) {
+Code write(Handle handle, const char* data, std::size_t size, CreatedFile*) {
   // A disk file takes all bytes in one call or fails; the loop is for a pipe
   // or device that takes them in parts. Should a later part be refused, the
   // bytes that did get in are taken back (where the file can be cut), so that
@@ -140,7 +142,7 @@ Code write(Handle handle, const char* data, std::size_t size) {
   return 0;
 }
 
-Code close(Handle handle) {
+Code close(Handle handle, CreatedFile*) {
   return CloseHandle(toHandle(handle)) ? 0 : lastError();
 }
 

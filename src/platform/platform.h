@@ -43,10 +43,20 @@ Code openForReading(const std::string& name, Handle& handle);
 // The standard input, for reading. Closing it later is never asked for.
 Code standardInput(Handle& handle);
 
+// What createForWriting learnt about the file it opened, kept by the file's
+// owner and handed to write and close, so that neither asks the host again.
+struct CreatedFile {
+  FileKind kind = FileKind::Unknown;
+  std::int64_t position = 0;  // where the bytes written so far end
+  std::int64_t staleEnd = 0;  // where earlier contents end, to be cut at the close
+};
+
 // Creates a file for writing, or opens an existing one so that it holds only
-// what is written into it: cut to length zero at the opening, or (POSIX)
-// written over and cut to what was written at its close.
-Code createForWriting(const std::string& name, Handle& handle);
+// what is written into it, and fills `created`. The file ends up as if it had
+// been cut to length zero at the opening: on Windows it is; on POSIX a
+// regular file that held bytes is written over from its start and cut to what
+// was written at its close.
+Code createForWriting(const std::string& name, Handle& handle, CreatedFile& created);
 
 // The kind of an open file; Unknown when the host cannot tell.
 FileKind fileKind(Handle handle);
@@ -55,11 +65,12 @@ FileKind fileKind(Handle handle);
 // the file; a broken pipe counts as the end of the file.
 Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count);
 
-// Writes all `size` bytes, or fails and leaves the file as it was.
-Code write(Handle handle, const char* data, std::size_t size);
+// Writes all `size` bytes, or fails and leaves the file as it was. `created`
+// is what createForWriting filled for this file, or null for another one.
+Code write(Handle handle, const char* data, std::size_t size, CreatedFile* created = nullptr);
 
-// Releases an open file.
-Code close(Handle handle);
+// Releases an open file; `created` as for write.
+Code close(Handle handle, CreatedFile* created = nullptr);
 
 // Converts text from the program's character set to the console's.
 std::string toConsoleCharset(const std::string& text);

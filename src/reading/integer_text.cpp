@@ -67,3 +67,10 @@ std::optional<std::int32_t> textToInteger(std::string_view text) {
   if (*magnitude > 2147483647u) return std::nullopt;
   return static_cast<std::int32_t>(*magnitude);
 }
+
+std::optional<std::int32_t> plainDecimal(std::string_view text) {
+  if (text.size() > 1 && text[0] == '0') return std::nullopt;
+  std::optional<std::uint32_t> magnitude = decimalValue(text);
+  if (!magnitude || *magnitude > 2147483647u) return std::nullopt;
+  return static_cast<std::int32_t>(*magnitude);
+}

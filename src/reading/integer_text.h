@@ -10,3 +10,7 @@
 // "0X" (at most 32 bits, taken in two's complement), and nothing after it.
 // Gives nothing when the text is not such an integer.
 std::optional<std::int32_t> textToInteger(std::string_view text);
+
+// Converts a plain decimal count: digits only, no leading zero, at most
+// 2147483647. Gives nothing for any other text.
+std::optional<std::int32_t> plainDecimal(std::string_view text);

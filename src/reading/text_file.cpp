@@ -6,6 +6,12 @@
 #include "io_codes.h"
 #include "reading/io_code.h"
 
+void TextFile::release() {
+  if (mode_ == Mode::Closed || !releaseAtClose_) return;
+  releaseAtClose_ = false;
+  platform::close(handle_, mode_ == Mode::Output ? &created_ : nullptr);
+}
+
 namespace {
 
 // A file is read in blocks of at most 16 KiB until it has given 256 KiB, and
@@ -24,7 +30,9 @@ std::size_t TextFile::nextBlockSize() const {
 }
 
 void TextFile::startAfresh(Mode mode, std::size_t blockSize) {
+  release();
   mode_ = mode;
+  kernels_ = &scanKernels(scanForm);
   handle_ = 0;
   releaseAtClose_ = false;
   source_ = nullptr;
@@ -35,6 +43,7 @@ void TextFile::startAfresh(Mode mode, std::size_t blockSize) {
   endOfFile_ = false;
   outputSize_ = 0;
   flushAtLineBreak_ = false;
+  created_ = {};
   if (mode == Mode::Input) input_.roomFor(nextBlockSize() + 1);
 }
 
@@ -50,11 +59,12 @@ void TextFile::bindForReading(ByteSource& source, std::size_t blockSize) {
   source_ = &source;
 }
 
-void TextFile::bindForWriting(platform::Handle handle, bool flushAtLineBreak) {
+void TextFile::bindForWriting(platform::Handle handle, const platform::CreatedFile& created) {
   startAfresh(Mode::Output, 0);
   handle_ = handle;
   releaseAtClose_ = true;
-  flushAtLineBreak_ = flushAtLineBreak;
+  created_ = created;
+  flushAtLineBreak_ = created.kind == platform::FileKind::Character;
 }
 
 void TextFile::unbind() {
@@ -91,7 +101,7 @@ bool TextFile::flushOutput() {
   std::size_t size = outputSize_;
   outputSize_ = 0;
   if (size == 0) return true;
-  platform::Code code = platform::write(handle_, output_, size);
+  platform::Code code = platform::write(handle_, output_, size, &created_);
   if (code == 0) return true;
   recordIoCode(code);
   return false;
@@ -117,6 +127,7 @@ void TextFile::writeLineBreak() {
 }
 
 void TextFile::close() {
+  const Mode was = mode_;
   switch (mode_) {
     case Mode::Closed:
       recordIoCode(io::kFileNotOpen);
@@ -131,5 +142,6 @@ void TextFile::close() {
   }
   if (!releaseAtClose_) return;
   releaseAtClose_ = false;
-  if (platform::Code code = platform::close(handle_); code != 0) recordIoCode(code);
+  platform::CreatedFile* created = was == Mode::Output ? &created_ : nullptr;
+  if (platform::Code code = platform::close(handle_, created); code != 0) recordIoCode(code);
 }

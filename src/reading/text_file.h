@@ -10,16 +10,23 @@
 #include "platform/platform.h"
 #include "reading/byte_buffer.h"
 #include "reading/byte_source.h"
+#include "reading/scan_form.h"
 
 class TextFile {
  public:
   enum class Mode { Closed, Input, Output };
 
   TextFile() = default;
+  // Releases the host file it holds, if any, without writing what is buffered:
+  // a file still open here was left by a failure.
+  ~TextFile() { release(); }
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
   Mode mode() const { return mode_; }
+  // The scan kernels of the form in use when the file was bound, for
+  // whatever reads it.
+  const ScanKernels& kernels() const { return *kernels_; }
 
   // Binds the file for reading from a host file, asking the host for at most
   // `blockSize` bytes at a time (16 KiB at most until the file has given 256
@@ -28,10 +35,12 @@ class TextFile {
   void bindForReading(platform::Handle handle, bool releaseAtClose, std::size_t blockSize);
   // Binds the file for reading from bytes that another source serves.
   void bindForReading(ByteSource& source, std::size_t blockSize);
-  // Binds the file for writing to a host file. On a character device every
-  // line break writes the buffered bytes out.
-  void bindForWriting(platform::Handle handle, bool flushAtLineBreak);
-  // Starts the file afresh, closed: after a failed opening.
+  // Binds the file for writing to a host file that createForWriting opened
+  // and described in `created`, which the file keeps from now on. On a
+  // character device every line break writes the buffered bytes out.
+  void bindForWriting(platform::Handle handle, const platform::CreatedFile& created);
+  // Starts the file afresh, closed: after a failed opening, or to leave the
+  // file it held (released without writing what is buffered).
   void unbind();
 
   // Closes whatever the file is open for. A file open for writing writes its
@@ -69,8 +78,11 @@ class TextFile {
   void writeLineBreak();
 
  private:
-  // Every binding comes here: nothing held, nothing buffered, no end seen.
+  // Every binding comes here: what was held released, nothing buffered, no
+  // end seen.
   void startAfresh(Mode mode, std::size_t blockSize);
+  // Releases the host file, if the file holds one that the run opened.
+  void release();
   bool flushOutput();
 
   // The host file behind a binding for reading, as a byte source: the file's
@@ -87,6 +99,7 @@ class TextFile {
   };
 
   Mode mode_ = Mode::Closed;
+  const ScanKernels* kernels_ = &scanKernels(scanForm);
   platform::Handle handle_ = 0;
   bool releaseAtClose_ = false;
 
@@ -113,4 +126,5 @@ class TextFile {
   char output_[kOutputCapacity];
   std::size_t outputSize_ = 0;
   bool flushAtLineBreak_ = false;
+  platform::CreatedFile created_;
 };

@@ -16,7 +16,7 @@ void passRestOfLine(TextFile& file) {
   while (file.holdsByte()) {
     const char* start = file.heldBegin();
     const char* end = file.heldEnd();
-    const char* stop = findLineEnd(start, end);
+    const char* stop = file.kernels().findLineEnd(start, end);
     if (stop == end) {
       // A carriage return at the end may begin a CR LF: keep it while the byte
       // after it is fetched. When the data ends after it, it is dropped.
@@ -35,9 +35,24 @@ void passRestOfLine(TextFile& file) {
   }
 }
 
+// At a lone carriage return: drops it and every one after it in the bytes held,
+// as a block, so that a run of them costs no more than other bytes. The last
+// carriage return of the run stays when a line feed follows it, and when it
+// ends the bytes held, until the byte after it is fetched.
+void passLoneCarriageReturns(TextFile& file) {
+  const char* end = file.heldEnd();
+  const char* other = file.kernels().passCarriageReturns(file.heldBegin() + 1, end);
+  bool lastWaits = other == end || static_cast<unsigned char>(*other) == kLineFeed;
+  file.consumeTo(lastWaits ? other - 1 : other);
+}
+
 class StringSink : public LineSink {
  public:
-  void take(const char* data, std::size_t size, std::uint64_t) override { text.append(data, size); }
+  const char* take(const HeldBytes& held) override {
+    const char* stop = held.lineStop();
+    text.append(held.from, static_cast<std::size_t>(stop - held.from));
+    return stop;
+  }
   std::string text;
 };
 
@@ -97,19 +112,11 @@ void readLine(TextFile& file, LineSink& sink) {
   for (;;) {
     if (!file.holdsByte()) return;
     if (sink.settled()) return passRestOfLine(file);
-    const char* start = file.heldBegin();
     const char* end = file.heldEnd();
-    const char* stop;
-    if (sink.findsLineStops()) {
-      stop = sink.takeToLineStop(start, end, file.offset());
-      file.consumeTo(stop);
-      if (stop == end || sink.settled()) continue;  // settled: the rest is passed over
-    } else {
-      stop = findLineStop(start, end);
-      if (stop != start) sink.take(start, static_cast<std::size_t>(stop - start), file.offset());
-      file.consumeTo(stop);
-      if (stop == end) continue;
-    }
+    const char* stop = sink.take({file.heldBegin(), end, file.offset(), &file.kernels()});
+    file.consumeTo(stop);
+    // Before any other byte the sink has settled: the rest is passed over.
+    if (stop == end || !isLineStop(*stop)) continue;
     if (static_cast<unsigned char>(*stop) != '\r') return;
     // A carriage return: the byte after it decides. Fetching more keeps the
     // carriage return, now at the front of the buffer.
@@ -118,7 +125,7 @@ void readLine(TextFile& file, LineSink& sink) {
       return;
     }
     if (file.heldBegin()[1] == '\n') return;
-    file.consumeByte();  // a lone carriage return is dropped
+    passLoneCarriageReturns(file);
   }
 }
 
@@ -131,7 +138,7 @@ std::string readLine(TextFile& file) {
 void skipLine(TextFile& file) {
   while (file.holdsByte()) {
     const char* end = file.heldEnd();
-    const char* stop = findLineEnd(file.heldBegin(), end);
+    const char* stop = file.kernels().findLineEnd(file.heldBegin(), end);
     file.consumeTo(stop);
     if (stop == end) continue;
     if (*stop == '\n') file.consumeByte();

@@ -7,10 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "reading/byte_codes.h"
 #include "reading/text_file.h"
-
-// The end-of-data byte, and what readChar gives at the end of the data.
-constexpr unsigned char kEndOfData = 26;
 
 // Host files are read in blocks of this size; the standard input in blocks of
 // 128 bytes, so that each opening of it goes on where the last one stopped.
@@ -34,24 +32,28 @@ bool atEnd(TextFile& file);
 // 32. Gives 0 at the end of the data; records 106 when the token is no integer.
 std::int32_t readInteger(TextFile& file);
 
+// The bytes held when a sink is given them, line stops and all.
+struct HeldBytes {
+  const char* from;
+  const char* to;
+  std::uint64_t offset;  // how many bytes of the file stand before `from`
+  const ScanKernels* kernels;
+
+  // The first line feed, carriage return or code-26 byte, or `to`.
+  const char* lineStop() const { return kernels->findLineStop(from, to); }
+};
+
 // Receives the characters of a line as readLine gathers them, in pieces.
 class LineSink {
  public:
-  // `offset`: how many bytes of the file stand before data[0].
-  virtual void take(const char* data, std::size_t size, std::uint64_t offset) = 0;
+  // Takes the bytes held up to the first line stop at most, and gives back
+  // where it stopped taking: at that stop, at `to`, or before the byte where
+  // it became settled. A sink that tests every byte anyway finds the stop on
+  // the way; others ask lineStop().
+  virtual const char* take(const HeldBytes& held) = 0;
   // True once the rest of the line cannot change what the sink makes of it;
   // readLine then only looks for where the line stops, giving it nothing more.
   virtual bool settled() const { return false; }
-  // A sink that tests every byte anyway may find where the line stops itself,
-  // sparing readLine's own search: it is then given the bytes held, stops and
-  // all, takes those before the first line feed, carriage return or code-26
-  // byte, and gives back where it stopped taking: at that byte, at `to`, or
-  // before the byte where it became settled.
-  virtual bool findsLineStops() const { return false; }
-  virtual const char* takeToLineStop(const char* from, const char* /*to*/,
-                                     std::uint64_t /*offset*/) {
-    return from;
-  }
 
  protected:
   ~LineSink() = default;

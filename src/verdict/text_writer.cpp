@@ -6,15 +6,15 @@
 void createForWriting(TextFile& file, const std::string& name) {
   file.unbind();
   platform::Handle handle = 0;
-  if (platform::Code code = platform::createForWriting(name, handle); code != 0) {
+  platform::CreatedFile created;
+  if (platform::Code code = platform::createForWriting(name, handle, created); code != 0) {
     recordIoCode(code);
     return;
   }
-  platform::FileKind kind = platform::fileKind(handle);
-  if (kind == platform::FileKind::Unknown) {
-    platform::close(handle);
+  if (created.kind == platform::FileKind::Unknown) {
+    platform::close(handle, &created);
     recordIoCode(io::kFileNotOpenForOutput);
     return;
   }
-  file.bindForWriting(handle, kind == platform::FileKind::Character);
+  file.bindForWriting(handle, created);
 }

@@ -6,7 +6,7 @@ namespace {
 
 std::string transferNumberText(const Verdict& verdict) {
   if (rowOf(verdict.kind).number != LineNumber::TransferNumber) return {};
-  return decimalText(verdict.transferNumber);
+  return decimalText(verdict.transferNumber());
 }
 
 }  // namespace

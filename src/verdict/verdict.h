@@ -50,9 +50,14 @@ struct VerdictDetails {
 
 struct Verdict {
   VerdictKind kind;
-  // The number of the first disallowed transfer, for WrongTransfer.
-  std::int32_t transferNumber = 0;
   VerdictDetails details = {};
+
+  // The number of the first disallowed transfer for WrongTransfer (that of
+  // the route it leaves), else 0.
+  std::int32_t transferNumber() const {
+    return kind == VerdictKind::WrongTransfer ? static_cast<std::int32_t>(details.routePosition)
+                                              : 0;
+  }
 };
 
 // The verdict's message in Windows-1251: the line without its points.

@@ -1,6 +1,7 @@
 // The scans over the route numbers of line 2: the digit test, and the
 // comparison of two routes digit by digit that decides a transfer, in a plain
-// and a vector form (see reading/scan_form.h).
+// and a vector form (see reading/scan_form.h; the vector form is written once
+// in digit_blocks_vector.h).
 #pragma once
 
 #include <array>
@@ -47,26 +48,3 @@ bool copyAndCompareDigits(char* into, const char* data, const char* earlier, std
                           DigitComparison& comparison);
 }  // namespace sse2
 #endif
-
-inline bool copyDigits(char* into, const char* data, std::size_t size) {
-#ifdef VERIFIER_VECTOR_SCAN
-  if (vectorScanInUse()) return sse2::copyDigits(into, data, size);
-#endif
-  return plain::copyDigits(into, data, size);
-}
-
-inline void compareDigits(const char* earlier, const char* later, std::size_t size,
-                          DigitComparison& comparison) {
-#ifdef VERIFIER_VECTOR_SCAN
-  if (vectorScanInUse()) return sse2::compareDigits(earlier, later, size, comparison);
-#endif
-  plain::compareDigits(earlier, later, size, comparison);
-}
-
-inline bool copyAndCompareDigits(char* into, const char* data, const char* earlier,
-                                 std::size_t size, DigitComparison& comparison) {
-#ifdef VERIFIER_VECTOR_SCAN
-  if (vectorScanInUse()) return sse2::copyAndCompareDigits(into, data, earlier, size, comparison);
-#endif
-  return plain::copyAndCompareDigits(into, data, earlier, size, comparison);
-}

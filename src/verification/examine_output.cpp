@@ -1,18 +1,15 @@
 #include "verification/examine_output.h"
 
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include "decimal_text.h"
+#include "reading/integer_text.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
 #include "verification/trip_scanner.h"
 
 namespace {
-
-constexpr unsigned char kCarriageReturn = '\r';
-constexpr unsigned char kLineFeed = '\n';
 
 // Compares line 1, as it streams past, with the decimal text of the count, and
 // keeps its start for the verdict's details.
@@ -22,17 +19,10 @@ class CountLineMatcher : public LineSink {
 
   explicit CountLineMatcher(std::string expected) : expected_(std::move(expected)) {}
 
-  void take(const char* data, std::size_t size, std::uint64_t) override {
-    std::size_t keep = std::min(size, kKept - start_.size());
-    start_.append(data, keep);
-    cut_ = cut_ || keep < size;
-    if (!equalSoFar_) return;
-    if (size > expected_.size() - matched_ ||
-        std::memcmp(data, expected_.data() + matched_, size) != 0) {
-      equalSoFar_ = false;
-      return;
-    }
-    matched_ += size;
+  const char* take(const HeldBytes& held) override {
+    const char* stop = held.lineStop();
+    gather(held.from, static_cast<std::size_t>(stop - held.from));
+    return stop;
   }
 
   // Once it differs and its start is kept, the rest of the line changes
@@ -45,19 +35,24 @@ class CountLineMatcher : public LineSink {
   // The count that the line holds as plain decimal text (no sign, no leading
   // zero, within 32 bits), if it is one.
   std::optional<std::int32_t> plainCount() const {
-    if (cut_ || start_.empty() || start_.size() > 10 || (start_[0] == '0' && start_.size() > 1)) {
-      return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (char c : start_) {
-      if (c < '0' || c > '9') return std::nullopt;
-      value = value * 10 + (c - '0');
-    }
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    if (cut_) return std::nullopt;
+    return plainDecimal(start_);
   }
 
  private:
+  void gather(const char* data, std::size_t size) {
+    std::size_t keep = std::min(size, kKept - start_.size());
+    start_.append(data, keep);
+    cut_ = cut_ || keep < size;
+    if (!equalSoFar_) return;
+    if (size > expected_.size() - matched_ ||
+        std::memcmp(data, expected_.data() + matched_, size) != 0) {
+      equalSoFar_ = false;
+      return;
+    }
+    matched_ += size;
+  }
+
   std::string expected_;
   std::size_t matched_ = 0;
   bool equalSoFar_ = true;
@@ -83,40 +78,8 @@ Verdict aboutRoute(VerdictKind kind, std::int64_t position, const std::string& r
   return verdict;
 }
 
-// Line 2 and the end of the output, with `transfers` transfers.
-Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfers,
-                    const ExaminationRules& rules) {
-  TripScanner trip(task, transfers);
-  readLine(file, trip);
-  ioTest();
-  int stop = peekByte(file);
-  ioTest();
-  std::uint64_t stopOffset = file.offset();
-  trip.lineStops(stopOffset, stop);
-  if (stop == kCarriageReturn) {
-    file.consumeByte();
-    readChar(file);  // the line feed after that carriage return
-  } else if (stop == kLineFeed && rules.lineFeedEndsTrip) {
-    file.consumeByte();
-  } else {
-    // The layout may have gone wrong before the line's end.
-    return wrongFormat(trip.layoutFault().value_or(
-        FormatFault{TripScanner::kLine, stopOffset, Expectation::LineBreak, stop}));
-  }
-  ioTest();
-  if (trip.layoutFault()) return wrongFormat(*trip.layoutFault());
-
-  // At most one more character may stand before the end of the data.
-  unsigned char extra = readChar(file);
-  ioTest();
-  bool ended = atEnd(file);
-  ioTest();
-  if (!ended) {
-    // The one more character stands on the next line, or ends it.
-    std::int32_t line = TripScanner::kLine + (extra == kLineFeed ? 2 : 1);
-    return wrongFormat(FormatFault{line, file.offset(), Expectation::EndOfData, file.nextByte()});
-  }
-
+// The verdict on a trip whose layout is correct: the first step that fails.
+Verdict tripVerdict(const TripScanner& trip, std::int32_t transfers) {
   if (std::int64_t position = trip.firstLeadingZero(); position != 0) {
     return aboutRoute(VerdictKind::LeadingZero, position, trip.leadingZeroRoute());
   }
@@ -129,12 +92,36 @@ Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfer
   }
   if (std::int32_t t = trip.firstWrongTransfer(); t != 0) {
     Verdict verdict = aboutRoute(VerdictKind::WrongTransfer, t, trip.wrongTransferFrom());
-    verdict.transferNumber = t;
     verdict.details.nextRoute = trip.wrongTransferTo();
     verdict.details.difference = trip.wrongTransferDifference();
     return verdict;
   }
   return {VerdictKind::Accepted};
+}
+
+// Line 2 and the end of the output, with `transfers` transfers.
+Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfers,
+                    const ExaminationRules& rules) {
+  TripScanner trip(task, transfers, file.kernels());
+  readLine(file, trip);
+  ioTest();
+  int stop = peekByte(file);
+  ioTest();
+  if (const std::optional<FormatFault>& fault =
+          trip.lineEnds(file.offset(), stop, rules.lineFeedEndsTrip)) {
+    return wrongFormat(*fault);
+  }
+  // The line break: CR LF, both held, or a line feed alone.
+  if (stop == kCarriageReturn) file.consumeByte();
+  file.consumeByte();
+
+  // At most one more character may stand before the end of the data.
+  unsigned char extra = readChar(file);
+  ioTest();
+  bool ended = atEnd(file);
+  ioTest();
+  if (!ended) return wrongFormat(trip.dataGoesOn(extra, file.offset(), file.nextByte()));
+  return tripVerdict(trip, transfers);
 }
 
 }  // namespace

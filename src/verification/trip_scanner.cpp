@@ -24,12 +24,13 @@ const char* firstNonDigit(const char* data, std::size_t size) {
 
 }  // namespace
 
-TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers)
+TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers, const ScanKernels& kernels)
     : task_(task),
+      kernels_(kernels),
       digitCount_(task.digitCount),
       transfers_(transfers),
       expectedLength_(tripLineLength(task.digitCount, transfers)),
-      shortRoutes_(shortRouteScanInUse() && digitCount_ <= kShortRouteDigits) {
+      shortRoutes_(kernels.passShortRoutes != nullptr && digitCount_ <= kShortRouteDigits) {
   // The short-route scan loads whole registers from the route before.
   if (shortRoutes_) {
     route_.roomFor(kShortRouteDigits);
@@ -37,24 +38,32 @@ TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers)
   }
 }
 
+FormatFault TripScanner::fault(std::int32_t line, std::uint64_t offset, Expectation expected,
+                               int found) {
+  return FormatFault{line, offset, expected, found};
+}
+
 void TripScanner::faultAt(const char* at, Expectation expected) {
-  fault_ = FormatFault{kLine, pieceOffset_ + static_cast<std::uint64_t>(at - piece_), expected,
-                       static_cast<unsigned char>(*at)};
+  fault_ = fault(kLine, pieceOffset_ + static_cast<std::uint64_t>(at - piece_), expected,
+                 static_cast<unsigned char>(*at));
 }
 
-void TripScanner::take(const char* data, std::size_t size, std::uint64_t offset) {
-  takeToLineStop(data, data + size, offset);
-}
-
-const char* TripScanner::takeToLineStop(const char* from, const char* to, std::uint64_t offset) {
+const char* TripScanner::take(const HeldBytes& held) {
+  const char* from = held.from;
+  const char* to = held.to;
   if (fault_) return from;
   piece_ = from;
-  pieceOffset_ = offset;
+  pieceOffset_ = held.offset;
   // Only what the line may still hold is scanned; a byte beyond it is where
   // the line should have ended, unless the line stops there.
   std::int64_t room = std::max<std::int64_t>(expectedLength_ - length_, 0);
   const char* end = from + std::min<std::int64_t>(room, to - from);
+  // Once a carriage return has stopped the line, more may follow: each piece
+  // is then scanned only to its first stop, found as a block, so that a route
+  // broken by many of them is not scanned again from each to its end.
+  if (stoppedAtReturn_) end = kernels_.findLineStop(from, end);
   const char* stopped = scan(from, end);
+  stoppedAtReturn_ = stoppedAtReturn_ || (stopped != to && *stopped == '\r');
   length_ += stopped - from;
   if (!fault_ && stopped == end && end != to && !isLineStop(*end)) {
     faultAt(end, Expectation::LineBreak);
@@ -62,29 +71,38 @@ const char* TripScanner::takeToLineStop(const char* from, const char* to, std::u
   return stopped;
 }
 
-void TripScanner::lineStops(std::uint64_t offset, int found) {
-  if (fault_ || length_ == expectedLength_) return;
-  // Too short: a route number or the space after one was due here.
-  bool betweenRoutes = digitsInRoute_ == digitCount_ && length_ > 0;
-  fault_ =
-      FormatFault{kLine, offset, betweenRoutes ? Expectation::Space : Expectation::Digit, found};
+const std::optional<FormatFault>& TripScanner::lineEnds(std::uint64_t offset, int stop,
+                                                        bool lineFeedEnds) {
+  if (fault_) return fault_;
+  if (length_ != expectedLength_) {
+    // Too short: a route number or the space after one was due here.
+    bool betweenRoutes = digitsInRoute_ == digitCount_ && length_ > 0;
+    fault_ = fault(kLine, offset, betweenRoutes ? Expectation::Space : Expectation::Digit, stop);
+  } else if (stop != kCarriageReturn && !(stop == kLineFeed && lineFeedEnds)) {
+    fault_ = fault(kLine, offset, Expectation::LineBreak, stop);
+  }
+  return fault_;
+}
+
+FormatFault TripScanner::dataGoesOn(unsigned char extra, std::uint64_t offset, int next) const {
+  // The one more character stands on the next line, or ends it.
+  std::int32_t line = kLine + (extra == kLineFeed ? 2 : 1);
+  return fault(line, offset, Expectation::EndOfData, next);
 }
 
 const char* TripScanner::scan(const char* data, const char* end) {
   while (data != end) {
-#ifdef VERIFIER_VECTOR_SCAN
     if (shortRoutes_ && digitsInRoute_ == 0 && routeIndex_ > 0) {
       // Whole routes in registers; the first route, the tail of a piece and
       // every route that may decide a verdict or stop the line take the way
       // below.
-      std::size_t passed = sse2::passShortRoutes(
+      std::size_t passed = kernels_.passShortRoutes(
           data, static_cast<std::size_t>(end - data), static_cast<std::size_t>(digitCount_),
           previousRoute_.data(), firstLeadingZero_ < 0, firstWrongTransfer_ == 0);
       routeIndex_ += static_cast<std::int64_t>(passed);
       data += passed * static_cast<std::size_t>(digitCount_ + 1);
       if (data == end) break;
     }
-#endif
     if (digitsInRoute_ == digitCount_) {
       // Between two route numbers: exactly one space.
       if (*data != ' ') {
@@ -117,9 +135,9 @@ std::size_t TripScanner::takeDigits(const char* data, std::size_t size) {
   // are at hand; only the first disallowed transfer counts.
   bool comparing = routeIndex_ > 0 && firstWrongTransfer_ == 0;
   DigitComparison before = comparison_;
-  bool allDigits = comparing ? copyAndCompareDigits(digits, data, previousRoute_.data() + kept,
-                                                    size, comparison_)
-                             : copyDigits(digits, data, size);
+  bool allDigits = comparing ? kernels_.copyAndCompareDigits(
+                                   digits, data, previousRoute_.data() + kept, size, comparison_)
+                             : kernels_.copyDigits(digits, data, size);
   if (!allDigits) {
     // A byte that is no digit: a fault, or where the line stops, which ends
     // this piece of the route; the digits before it are taken again.
@@ -131,7 +149,7 @@ std::size_t TripScanner::takeDigits(const char* data, std::size_t size) {
     size = static_cast<std::size_t>(other - data);
     comparison_ = before;
     std::memcpy(digits, data, size);
-    if (comparing) compareDigits(previousRoute_.data() + kept, digits, size, comparison_);
+    if (comparing) kernels_.compareDigits(previousRoute_.data() + kept, digits, size, comparison_);
     if (size == 0) return 0;
   }
   if (kept == 0 && data[0] == '0' && firstLeadingZero_ < 0) firstLeadingZero_ = routeIndex_;

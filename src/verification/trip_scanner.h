@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reading/byte_buffer.h"
+#include "reading/scan_form.h"
 #include "reading/task_files.h"
 #include "reading/text_reader.h"
 #include "verdict/verdict.h"
@@ -19,22 +20,21 @@ class TripScanner : public LineSink {
   // The trip line's number in the output, for its faults.
   static constexpr std::int32_t kLine = 2;
 
-  TripScanner(const TaskInput& task, std::int32_t transfers);
+  TripScanner(const TaskInput& task, std::int32_t transfers, const ScanKernels& kernels);
 
-  void take(const char* data, std::size_t size, std::uint64_t offset) override;
+  // Every byte of the line is tested, so the stops are found on the way.
+  const char* take(const HeldBytes& held) override;
   // A wrong layout is final: the rest of the line is not looked at.
   bool settled() const override { return fault_.has_value(); }
-  // Every byte of the line is tested, so the stops are found on the way.
-  bool findsLineStops() const override { return true; }
-  const char* takeToLineStop(const char* from, const char* to, std::uint64_t offset) override;
 
-  // Where the line stops: at `offset`, before the byte `found` (-1 at the end
-  // of the data). A line that stops before its length is wrong there.
-  void lineStops(std::uint64_t offset, int found);
-
-  // After lineStops: the first place where the line is not n + 1 route
-  // numbers of the digit count with single spaces between them, if any.
-  const std::optional<FormatFault>& layoutFault() const { return fault_; }
+  // Where the line stops: at `offset`, before the byte `stop` (-1 at the end
+  // of the data). Gives the first place where the line is not n + 1 route
+  // numbers of the digit count with single spaces between them and a line
+  // break (CR LF, or a line feed alone when `lineFeedEnds`), if any.
+  const std::optional<FormatFault>& lineEnds(std::uint64_t offset, int stop, bool lineFeedEnds);
+  // The data goes on after the line break and the one more character
+  // `extra`: the fault at `offset`, before the byte `next`.
+  FormatFault dataGoesOn(unsigned char extra, std::uint64_t offset, int next) const;
 
   // These hold for a line whose layout is correct. Positions count routes
   // from 1; 0 is none.
@@ -58,13 +58,18 @@ class TripScanner : public LineSink {
   std::size_t takeDigits(const char* data, std::size_t size);
   void finishRoute();
   void faultAt(const char* at, Expectation expected);
+  // Every fault of line 2 and after it is made here.
+  static FormatFault fault(std::int32_t line, std::uint64_t offset, Expectation expected,
+                           int found);
 
   const TaskInput& task_;
+  const ScanKernels& kernels_;
   std::int64_t digitCount_;
   std::int64_t transfers_;
   std::int64_t expectedLength_;
   bool shortRoutes_;  // routes are taken in registers where they can be
   std::int64_t length_ = 0;
+  bool stoppedAtReturn_ = false;  // a carriage return has stopped the line
   std::optional<FormatFault> fault_;
   // The piece being scanned and its offset in the file, for a fault's offset.
   const char* piece_ = nullptr;

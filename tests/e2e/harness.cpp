@@ -282,5 +282,5 @@ std::string fixtureVerdictLine(const std::string& fixture, long long points) {
   Verdict verdict = expectedVerdict(fixture);
   const VerdictText& row = verdictTextOf(verdict.kind);
   return verdictLine(std::string(row.name),
-                     row.number == Carries::Points ? points : verdict.transferNumber);
+                     row.number == Carries::Points ? points : verdict.transferNumber());
 }

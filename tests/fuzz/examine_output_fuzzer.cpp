@@ -23,7 +23,7 @@ namespace {
 void checkVerdictShape(const Verdict& v, const Scenario& s) {
   switch (v.kind) {
     case VerdictKind::WrongTransfer:
-      fuzz::require(v.transferNumber >= 1 && v.transferNumber <= s.juryTransfers,
+      fuzz::require(v.transferNumber() >= 1 && v.transferNumber() <= s.juryTransfers,
                     "transfer number out of range");
       return;
     case VerdictKind::Accepted:
@@ -32,7 +32,7 @@ void checkVerdictShape(const Verdict& v, const Scenario& s) {
     case VerdictKind::LeadingZero:
     case VerdictKind::FirstRouteNotAtHome:
     case VerdictKind::LastRouteNotAtSchool:
-      fuzz::require(v.transferNumber == 0, "a verdict without a transfer with a number");
+      fuzz::require(v.transferNumber() == 0, "a verdict without a transfer with a number");
       return;
     case VerdictKind::ReadError:
       break;

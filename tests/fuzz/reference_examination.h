@@ -139,7 +139,6 @@ inline Verdict examineTrip(Reader& reader, const TaskInput& task, std::int32_t n
   for (std::size_t t = 1; t < routes.size(); ++t) {
     if (!transferAllowed(routes[t - 1], routes[t])) {
       Verdict verdict = aboutRoute(VerdictKind::WrongTransfer, t, routes[t - 1]);
-      verdict.transferNumber = static_cast<std::int32_t>(t);
       verdict.details.nextRoute = excerpt(routes[t]);
       verdict.details.difference = firstDifference(routes[t - 1], routes[t]);
       return verdict;

@@ -31,9 +31,10 @@ class PlatformTest : public testing::Test {
   // Creates a file with the given bytes through the host layer.
   void create(const std::string& name, const std::string& bytes) {
     platform::Handle handle = 0;
-    ASSERT_EQ(platform::createForWriting(path(name), handle), 0);
-    ASSERT_EQ(platform::write(handle, bytes.data(), bytes.size()), 0);
-    ASSERT_EQ(platform::close(handle), 0);
+    platform::CreatedFile created;
+    ASSERT_EQ(platform::createForWriting(path(name), handle, created), 0);
+    ASSERT_EQ(platform::write(handle, bytes.data(), bytes.size(), &created), 0);
+    ASSERT_EQ(platform::close(handle, &created), 0);
   }
 
   fs::path directory_;
@@ -51,8 +52,9 @@ TEST_F(PlatformTest, OpeningFailuresGiveTheVerifiersCodes) {
     EXPECT_EQ(platform::openForReading(path(c.name), handle), c.code) << c.name;
   }
   platform::Handle handle = 0;
-  EXPECT_EQ(platform::createForWriting(path("nowhere/report"), handle), 3);
-  EXPECT_EQ(platform::createForWriting(path("folder"), handle), 5);
+  platform::CreatedFile created;
+  EXPECT_EQ(platform::createForWriting(path("nowhere/report"), handle, created), 3);
+  EXPECT_EQ(platform::createForWriting(path("folder"), handle, created), 5);
 }
 
 TEST_F(PlatformTest, ReadsAtMostTheSizeAskedForThenTheEnd) {
@@ -79,12 +81,15 @@ TEST_F(PlatformTest, CreatingCutsAnExistingFileToLengthZero) {
 
 TEST_F(PlatformTest, TellsADiskFileFromACharacterDevice) {
   platform::Handle handle = 0;
-  ASSERT_EQ(platform::createForWriting(path("report"), handle), 0);
+  platform::CreatedFile created;
+  ASSERT_EQ(platform::createForWriting(path("report"), handle, created), 0);
+  EXPECT_EQ(created.kind, platform::FileKind::Disk);
   EXPECT_EQ(platform::fileKind(handle), platform::FileKind::Disk);
-  EXPECT_EQ(platform::close(handle), 0);
-  ASSERT_EQ(platform::createForWriting(kCharacterDevice, handle), 0);
+  EXPECT_EQ(platform::close(handle, &created), 0);
+  ASSERT_EQ(platform::createForWriting(kCharacterDevice, handle, created), 0);
+  EXPECT_EQ(created.kind, platform::FileKind::Character);
   EXPECT_EQ(platform::fileKind(handle), platform::FileKind::Character);
-  EXPECT_EQ(platform::close(handle), 0);
+  EXPECT_EQ(platform::close(handle, &created), 0);
 }
 
 TEST(PlatformProcessTest, NamesTheProgramFileWithoutItsDirectory) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -61,6 +62,22 @@ TEST(LineStopTest, RandomBytesAgreeWithThePlainDefinition) {
       if (random() % 40 == 0) c = alphabet[random() % sizeof alphabet];
     }
     expectBothFormsFind(data);
+  }
+}
+
+TEST(LineStopTest, PassesARunOfCarriageReturnsToTheFirstOtherByte) {
+  // Runs that end in the 64-byte loop, the vector loop and the tail, before
+  // another byte (a line feed among them) or at the end.
+  for (std::size_t run = 0; run < 140; ++run) {
+    for (const char* after : {"", "\n", "x", "\x1a", "\r\x8d"}) {
+      std::string data = std::string(run, '\r') + after + "\r\r";
+      const char* end = data.data() + data.size();
+      std::size_t expected = std::strlen(after) == 0 ? data.size() : run + (after[0] == '\r');
+      EXPECT_EQ(plain::passCarriageReturns(data.data(), end) - data.data(), expected) << run;
+#ifdef VERIFIER_VECTOR_SCAN
+      EXPECT_EQ(sse2::passCarriageReturns(data.data(), end) - data.data(), expected) << run;
+#endif
+    }
   }
 }
 

@@ -50,6 +50,12 @@ const LineCase kLineCases[] = {
     {"EmptyFile", "", "", ""},
     {"EmptyLine", "\r\nx", "", "\r\nx"},
     {"LongLine", std::string(1000, '7') + "\n", std::string(1000, '7'), "\n"},
+    // Runs of lone carriage returns, dropped as blocks, longer than a block
+    // of the vector scans and than most reads.
+    {"RunOfLoneCrs", "a" + std::string(200, '\r') + "b\r\nc", "ab", "\r\nc"},
+    {"RunOfCrsBeforeLf", "a" + std::string(150, '\r') + "\r\nc", "a", "\r\nc"},
+    {"RunOfCrsAtTheEnd", "a" + std::string(100, '\r'), "a", ""},
+    {"RunOfCrsBeforeCode26", "a" + std::string(70, '\r') + "\x1a" + "b", "a", ""},
 };
 
 TEST_F(ReaderTest, ReadLineStopsAtTheLineBreakAndLeavesIt) {
@@ -72,10 +78,13 @@ TEST_F(ReaderTest, ReadLineStopsAtTheLineBreakAndLeavesIt) {
 class SettlingSink : public LineSink {
  public:
   explicit SettlingSink(bool settledAtOnce) : settledAtOnce_(settledAtOnce) {}
-  void take(const char* data, std::size_t size, std::uint64_t) override {
+  const char* take(const HeldBytes& held) override {
+    const char* stop = held.lineStop();
+    if (stop == held.from) return stop;
     EXPECT_FALSE(settled());
-    gathered.append(data, size);
+    gathered.append(held.from, static_cast<std::size_t>(stop - held.from));
     ++pieces;
+    return stop;
   }
   bool settled() const override { return settledAtOnce_ || pieces > 0; }
   std::string gathered;
@@ -123,12 +132,10 @@ TEST_F(ReaderTest, ASettledSinkLeavesTheLineWhereAGatheringOneDoes) {
 class StopFindingSink : public LineSink {
  public:
   explicit StopFindingSink(int settleAt) : settleAt_(settleAt) {}
-  void take(const char*, std::size_t, std::uint64_t) override {
-    ADD_FAILURE() << "given a piece instead of the bytes held";
-  }
   bool settled() const override { return settled_; }
-  bool findsLineStops() const override { return true; }
-  const char* takeToLineStop(const char* from, const char* to, std::uint64_t) override {
+  const char* take(const HeldBytes& held) override {
+    const char* from = held.from;
+    const char* to = held.to;
     EXPECT_FALSE(settled_);
     for (; from != to; ++from) {
       int c = static_cast<unsigned char>(*from);

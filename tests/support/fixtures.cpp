@@ -30,7 +30,7 @@ Verdict verdictNamed(const std::string& text) {
   in >> name;
   const VerdictText& row = verdictTextNamed(name);
   Verdict verdict{row.kind};
-  if (row.number == Carries::TransferNumber && !(in >> verdict.transferNumber)) {
+  if (row.number == Carries::TransferNumber && !(in >> verdict.details.routePosition)) {
     throw std::runtime_error("no transfer number after " + name);
   }
   std::string rest;

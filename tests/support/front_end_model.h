@@ -142,7 +142,7 @@ inline FrontEndVerdict frontEndVerdict(const Verdict& verdict, std::int32_t jury
   }
   const VerdictText& row = verdictTextOf(verdict.kind);
   std::string name(row.name);
-  if (row.number == Carries::TransferNumber) name += " " + std::to_string(verdict.transferNumber);
+  if (row.number == Carries::TransferNumber) name += " " + std::to_string(verdict.transferNumber());
   return {name, details(verdict)};
 }
 

@@ -10,7 +10,7 @@
 inline bool sameVerdict(const Verdict& a, const Verdict& b) {
   const VerdictDetails& x = a.details;
   const VerdictDetails& y = b.details;
-  return a.kind == b.kind && a.transferNumber == b.transferNumber &&
+  return a.kind == b.kind && a.transferNumber() == b.transferNumber() &&
          x.juryTransfers == y.juryTransfers && x.countLine == y.countLine &&
          x.countLineCut == y.countLineCut && x.contestantTransfers == y.contestantTransfers &&
          x.contestantTripValid == y.contestantTripValid && x.format.line == y.format.line &&
@@ -23,7 +23,7 @@ inline bool sameVerdict(const Verdict& a, const Verdict& b) {
 
 inline std::string describeVerdict(const Verdict& v) {
   const VerdictDetails& d = v.details;
-  return std::string(verdictTextOf(v.kind).name) + "/" + std::to_string(v.transferNumber) +
+  return std::string(verdictTextOf(v.kind).name) + "/" + std::to_string(v.transferNumber()) +
          " count " + std::to_string(d.juryTransfers) + " [" + d.countLine + "]" +
          (d.countLineCut ? " cut" : "") + " own " +
          (d.contestantTransfers ? std::to_string(*d.contestantTransfers) : "-") +

@@ -6,6 +6,13 @@
 
 namespace {
 
+// A WrongTransfer verdict on transfer `t`, which leaves route t.
+Verdict wrongTransfer(std::int32_t t) {
+  Verdict verdict{VerdictKind::WrongTransfer};
+  verdict.details.routePosition = t;
+  return verdict;
+}
+
 std::string hexBytes(const std::string& text) {
   static const char* digits = "0123456789ABCDEF";
   std::string hex;
@@ -48,7 +55,7 @@ TEST(VerdictTextTest, EveryLineIsItsWindows1251Bytes) {
        "30 20 2D 20 CE F1 F2 E0 ED ED B3 E9 20 E2 EA E0 E7 E0 ED E8 E9 20 EC E0 F0 F8 F0 F3 F2 20 "
        "ED E5 20 EF F0 EE F5 EE E4 E8 F2 FC 20 EF EE E2 E7 20 F8 EA EE EB F3 20 C7 E5 E1 E8 EA "
        "E0"},
-      {{VerdictKind::WrongTransfer, 1},
+      {wrongTransfer(1),
        "30 20 2D 20 CD E5 EF F0 E0 E2 E8 EB FC ED E0 20 EF EE F1 EB B3 E4 EE E2 ED B3 F1 F2 FC 20 "
        "EF E5 F0 E5 F1 E0 E4 EE EA 20 28 EF E5 F0 E5 F1 E0 E4 EA E0 20 31 29"},
       {{VerdictKind::Accepted},
@@ -62,10 +69,10 @@ TEST(VerdictTextTest, TheLongestLineHas65Bytes) {
 }
 
 TEST(VerdictTextTest, WrongTransferCarriesItsNumber) {
-  std::string big = verdictLine({VerdictKind::WrongTransfer, 9000}, 5);
+  std::string big = verdictLine(wrongTransfer(9000), 5);
   EXPECT_EQ(big.substr(big.size() - 6), " 9000)");
   EXPECT_EQ(big.substr(0, big.size() - 5),
-            verdictLine({VerdictKind::WrongTransfer, 1}, 5).substr(0, big.size() - 5));
+            verdictLine(wrongTransfer(1), 5).substr(0, big.size() - 5));
 }
 
 TEST(VerdictTextTest, AcceptedCarriesThePointsInPlainDecimal) {

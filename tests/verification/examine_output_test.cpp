@@ -55,7 +55,7 @@ void expectVerdicts(const TaskInput& task, const ExamCase* cases, std::size_t co
     examineEverySplit(task, c.transfers, c.output, kVerifierRules, [&c](const Verdict& verdict) {
       EXPECT_EQ(verdict.kind, c.verdict);
       if (verdict.kind == c.verdict) {
-        EXPECT_EQ(verdict.transferNumber, c.transferNumber);
+        EXPECT_EQ(verdict.transferNumber(), c.transferNumber);
       }
     });
   }
@@ -142,6 +142,38 @@ TEST(ExamineOutputTest, ManyTransfersBeyondAFixedTable) {
   TextFile file;
   openMemory(file, output, 4096);
   EXPECT_EQ(examineOutput(file, kTask, transfers).kind, kAccepted);
+}
+
+// Lone carriage returns in a long route are dropped wherever they stand, alone
+// or in runs; a fault after them is at its own offset in the file.
+TEST(ExamineOutputTest, LoneCarriageReturnsInsideRoutesAreDropped) {
+  const std::string route(40, '7');
+  const TaskInput task = makeTask(40, {route}, {route});
+  auto broken = [](const std::string& text, std::size_t run) {
+    std::string out;
+    for (char c : text) out += c + std::string(run, '\r');
+    return out;
+  };
+  for (std::size_t run : {1u, 3u, 70u}) {
+    const std::string valid = "1\r\n" + broken(route + " " + route, run) + "\r\n";
+    const std::string bad = "1\r\n" + broken(route + " " + route.substr(0, 20), run) + "x";
+    for (ScanForm form : scanForms()) {
+      UsingScanForm using_(form);
+      for (std::size_t block : {1u, 7u, 128u, 65536u}) {
+        SCOPED_TRACE(testing::Message()
+                     << "run " << run << ", block " << block << ", " << scanFormName(form));
+        TextFile file;
+        openMemory(file, valid, block);
+        EXPECT_EQ(examineOutput(file, task, 1).kind, kAccepted);
+        TextFile other;
+        openMemory(other, bad + "\r\n", block);
+        Verdict verdict = examineOutput(other, task, 1);
+        ASSERT_EQ(verdict.kind, kFormat);
+        EXPECT_EQ(verdict.details.format.offset, bad.size() - 1);
+        EXPECT_EQ(verdict.details.format.found, 'x');
+      }
+    }
+  }
 }
 
 TEST(ExamineOutputTest, AReadFailureIsRaisedNotJudged) {

@@ -1,10 +1,20 @@
-#include "verification/transfer.h"
-
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "reading/scan_forms.h"
+#include "verification/digit_blocks.h"
 
 namespace {
+
+// The transfer rule as the trip scanner applies it: the digit comparison of
+// the form in use.
+bool transferAllowed(std::string_view earlier, std::string_view later) {
+  if (earlier.size() != later.size()) return false;
+  DigitComparison comparison;
+  scanKernels(scanForm).compareDigits(earlier.data(), later.data(), later.size(), comparison);
+  return comparison.allowsTransfer();
+}
 
 struct TransferCase {
   const char* earlier;

@@ -48,7 +48,7 @@ TEST_P(VerdictFixtureTest, ExaminationGivesTheFixturesVerdict) {
   examineFixture(name, fixtureFile(name, "output.txt"), kVerifierRules,
                  [&expected](const Verdict& verdict, std::int32_t) {
                    EXPECT_EQ(verdict.kind, expected.kind);
-                   EXPECT_EQ(verdict.transferNumber, expected.transferNumber);
+                   EXPECT_EQ(verdict.transferNumber(), expected.transferNumber());
                  });
 }
 

@@ -76,6 +76,7 @@ check_problem_package() {
 check_problem_folder() {
   local folder=$1 expected test
   expected=$(
+    # shellcheck disable=SC2086 # test_names is a list of words
     for test in sample/01-example $(printf 'secret/%s ' $test_names); do
       printf '644 data/%s.ans\n644 data/%s.in\n' "$test" "$test"
     done
@@ -194,7 +195,8 @@ check_ejudge_folder() {
   done
   n=1
   while read -r input; do
-    local base=$folder/tests/$(printf %03d "$n")
+    local base
+    base=$folder/tests/$(printf %03d "$n")
     cmp -s "$input" "$base.dat" || fail "$base.dat is not $input"
     # ejudge's checker call: input, contestant's output, correct answer.
     status=0

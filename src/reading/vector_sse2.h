@@ -1,0 +1,69 @@
+// The vector primitives on SSE2, over which every vector kernel is written
+// (line_stop_vector.h, verification/digit_blocks_vector.h,
+// verification/short_routes_vector.h). Another instruction set is another
+// struct of the same members.
+#pragma once
+
+#include "reading/scan_form.h"
+
+#ifdef VERIFIER_VECTOR_SCAN
+#include <emmintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+struct Sse2 {
+  using Vector = __m128i;
+  static constexpr std::size_t kWidth = 16;
+  // bits() of a vector whose bytes are all 0xFF.
+  static constexpr std::uint64_t kAllBits = 0xFFFF;
+
+  static Vector load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static void store(char* p, Vector v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+  static Vector zero() { return _mm_setzero_si128(); }
+  static Vector splat(unsigned char byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
+
+  // Byte by byte: 0xFF where equal, else 0.
+  static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
+  static Vector either(Vector a, Vector b) { return _mm_or_si128(a, b); }
+  static Vector both(Vector a, Vector b) { return _mm_and_si128(a, b); }
+  static Vector least(Vector a, Vector b) { return _mm_min_epu8(a, b); }
+  // a - b byte by byte, saturated at 0; and wrapping.
+  static Vector minusSaturated(Vector a, Vector b) { return _mm_subs_epu8(a, b); }
+  static Vector minus(Vector a, Vector b) { return _mm_sub_epi8(a, b); }
+  static Vector plus(Vector a, Vector b) { return _mm_add_epi8(a, b); }
+
+  // The top bit of each byte, byte i as bit i.
+  static std::uint64_t bits(Vector v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(v)); }
+  static bool isZero(Vector v) { return bits(equal(v, zero())) == kAllBits; }
+  static bool allEqual(Vector a, Vector b) { return bits(equal(a, b)) == kAllBits; }
+
+  // Nonzero bytes where `v` holds no digit: c - '0' wraps below '0', and only
+  // 0 to 9 stay at 0 after the saturating subtraction of 9.
+  static Vector nonDigits(Vector v) { return minusSaturated(minus(v, splat('0')), splat(9)); }
+  // One bit a byte, set where the byte is a digit 0 to 9.
+  static std::uint64_t digitBits(Vector v) { return bits(equal(nonDigits(v), zero())); }
+
+  // 0xFF in the first `count` bytes (0 to kWidth), 0 in the others.
+  static Vector firstBytes(std::size_t count) {
+    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm_cmplt_epi8(positions, splat(static_cast<unsigned char>(count)));
+  }
+
+  // Sums of |a - b| over groups of bytes, kept apart until total() adds them
+  // up; sums() adds two such vectors.
+  static Vector differenceSums(Vector a, Vector b) { return _mm_sad_epu8(a, b); }
+  static Vector sums(Vector a, Vector b) { return _mm_add_epi64(a, b); }
+  static std::uint64_t total(Vector sums) {
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  }
+  // The sum of the signed bytes of `v`: each biased by 128 into an unsigned
+  // byte, summed against zero, the bias taken off again.
+  static std::int32_t signedByteSum(Vector v) {
+    Vector biased = _mm_xor_si128(v, splat(0x80));
+    return static_cast<std::int32_t>(total(differenceSums(biased, zero()))) -
+           static_cast<std::int32_t>(kWidth * 128);
+  }
+};
+#endif

@@ -1,0 +1,156 @@
+// The digit test and the comparison of two routes written once over the vector
+// primitives `V` (reading/vector_sse2.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "reading/vector_scan.h"
+#include "verification/digit_blocks.h"
+
+namespace vector_scan {
+
+template <class V>
+bool copyDigits(char* into, const char* data, std::size_t size) {
+  std::size_t j = 0;
+  for (; j + 64 <= size; j += 64) {
+    Block64<V> block(data + j);
+    typename V::Vector bad = V::zero();
+    for (std::size_t k = 0; k < Block64<V>::kVectors; ++k) {
+      V::store(into + j + k * V::kWidth, block.part[k]);
+      bad = V::either(bad, V::nonDigits(block.part[k]));
+    }
+    if (!V::isZero(bad)) return false;
+  }
+  for (; j + V::kWidth <= size; j += V::kWidth) {
+    typename V::Vector part = V::load(data + j);
+    V::store(into + j, part);
+    if (!V::isZero(V::nonDigits(part))) return false;
+  }
+  return plain::copyDigits(into + j, data + j, size - j);
+}
+
+// The counters of one round of a comparison: for each digit d a vector of
+// byte counters gains 1 in lane i when byte i of the later block is d and
+// loses 1 when that of the earlier block is; the sums of |later - earlier|
+// are kept by groups.
+template <class V>
+struct BlockCounters {
+  typename V::Vector units = V::zero();
+  typename V::Vector lanes[10];
+  int blocks = 0;  // blocks added so far
+
+  BlockCounters() {
+    for (typename V::Vector& lane : lanes) lane = V::zero();
+  }
+
+  void add(typename V::Vector before, typename V::Vector after) {
+    if (V::allEqual(before, after)) return;
+    ++blocks;
+    units = V::sums(units, V::differenceSums(before, after));
+    for (int d = 0; d < 10; ++d) {
+      typename V::Vector digit = V::splat(static_cast<unsigned char>('0' + d));
+      lanes[d] = V::plus(lanes[d], V::minus(V::equal(before, digit), V::equal(after, digit)));
+    }
+  }
+
+  void takeOutInto(DigitComparison& comparison) const {
+    comparison.unitsApart += V::total(units);
+    for (int d = 0; d < 10; ++d) {
+      comparison.countDifference[static_cast<std::size_t>(d)] += V::signedByteSum(lanes[d]);
+    }
+  }
+};
+
+// The comparison of `earlier` with `later` block by block; when `copying`,
+// the bytes of `later` are also stored at `into` and tested for digits on the
+// way. Blocks of equal bytes change nothing and are passed over, 64 bytes at
+// a time where all are equal. A lane moves by at most one a block, so the
+// counters are taken out before 128 blocks are added: a round.
+template <class V, bool copying>
+class BlockComparison {
+ public:
+  static constexpr int kBlocksBeforeWrap = 127;
+  static constexpr std::size_t kVectors = Block64<V>::kVectors;
+
+  BlockComparison(const char* earlier, const char* later, char* into)
+      : earlier_(earlier), later_(later), into_(into) {}
+
+  // One round from byte j on; gives where it stopped.
+  std::size_t round(std::size_t j, std::size_t size, DigitComparison& comparison) {
+    BlockCounters<V> counters;
+    while (counters.blocks <= kBlocksBeforeWrap - static_cast<int>(kVectors) && j + 64 <= size) {
+      add64(j, counters);
+      j += 64;
+    }
+    // Fewer than 64 bytes left: block by block.
+    for (; counters.blocks < kBlocksBeforeWrap && j + V::kWidth <= size && j + 64 > size;
+         j += V::kWidth) {
+      typename V::Vector after = V::load(later_ + j);
+      if constexpr (copying) {
+        V::store(into_ + j, after);
+        bad_ = V::either(bad_, V::nonDigits(after));
+      }
+      counters.add(V::load(earlier_ + j), after);
+    }
+    counters.takeOutInto(comparison);
+    return j;
+  }
+
+  // A byte that is no digit makes the rest of no use.
+  bool allDigits() const { return !copying || V::isZero(bad_); }
+
+ private:
+  void add64(std::size_t j, BlockCounters<V>& counters) {
+    typename V::Vector before[kVectors], after[kVectors];
+    typename V::Vector equal = V::splat(0xFF);
+    for (std::size_t k = 0; k < kVectors; ++k) {
+      std::size_t at = j + k * V::kWidth;
+      before[k] = V::load(earlier_ + at);
+      after[k] = V::load(later_ + at);
+      if constexpr (copying) V::store(into_ + at, after[k]);
+      equal = V::both(equal, V::equal(before[k], after[k]));
+    }
+    // Bytes equal to those of the earlier route, all digits, are digits.
+    if (V::bits(equal) == V::kAllBits) return;
+    for (std::size_t k = 0; k < kVectors; ++k) {
+      if constexpr (copying) bad_ = V::either(bad_, V::nonDigits(after[k]));
+      counters.add(before[k], after[k]);
+    }
+  }
+
+  const char* earlier_;
+  const char* later_;
+  char* into_;
+  typename V::Vector bad_ = V::zero();
+};
+
+template <class V, bool copying>
+bool compareBlocks(const char* earlier, const char* later, char* into, std::size_t size,
+                   DigitComparison& comparison) {
+  BlockComparison<V, copying> blocks(earlier, later, into);
+  std::size_t j = 0;
+  while (j + V::kWidth <= size) {
+    j = blocks.round(j, size, comparison);
+    if (!blocks.allDigits()) return false;
+  }
+  if constexpr (copying) {
+    return plain::copyAndCompareDigits(into + j, later + j, earlier + j, size - j, comparison);
+  }
+  plain::compareDigits(earlier + j, later + j, size - j, comparison);
+  return true;
+}
+
+template <class V>
+void compareDigits(const char* earlier, const char* later, std::size_t size,
+                   DigitComparison& comparison) {
+  compareBlocks<V, false>(earlier, later, nullptr, size, comparison);
+}
+
+template <class V>
+bool copyAndCompareDigits(char* into, const char* data, const char* earlier, std::size_t size,
+                          DigitComparison& comparison) {
+  return compareBlocks<V, true>(earlier, data, into, size, comparison);
+}
+
+}  // namespace vector_scan
