@@ -50,7 +50,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # fresh PROGRAM...: copies each program afresh into $work/bin.
 fresh() {
-  rm -rf "$work/bin" && mkdir "$work/bin"
+  rm -rf "${work:?}/bin" && mkdir "$work/bin"
   for program in "$@"; do cp "$program" "$work/bin/"; done
 }
 
@@ -82,8 +82,8 @@ side_by_side() {
 }
 
 echo "measuring ($repetitions repetitions)" >&2
-typical=$(ls "$work"/typical-*.txt | tr '\n' ' ')
-large=$(ls "$work"/large-*.txt | tr '\n' ' ')
+typical=$(printf '%s ' "$work"/typical-*.txt)
+large=$(printf '%s ' "$work"/large-*.txt)
 side_by_side "typical: K=11, up to 100 x 100 routes / static C exit (x$runs)" "$runs" \
   "$typical" "$work/trivial"
 side_by_side "largest: K=1000000, 100 x 100 routes / wc -l (x$large_runs)" "$large_runs" \

@@ -78,5 +78,5 @@ echo "front-end tests against the front ends beside verifier.exe under Wine"
 timeout 1800 build/tests/frontend_tests --gtest_brief=1 </dev/null
 
 echo "the jury's program: its unit tests and verifier-jury.exe under Wine"
-timeout 600 $wine build-windows/tests/jury_tests.exe --gtest_brief=1 </dev/null
+timeout 600 "${wine[@]}" build-windows/tests/jury_tests.exe --gtest_brief=1 </dev/null
 timeout 1800 build/tests/jury_program_tests --gtest_brief=1 </dev/null
