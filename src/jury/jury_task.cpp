@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "decimal_text.h"
+#include "frontends/front_end.h"
 #include "frontends/verdict_details.h"
 #include "reading/text_file.h"
 
@@ -70,12 +71,6 @@ const ListedRoute& tripStart(const JuryTask& task) {
 
 const ListedRoute& tripEnd(const JuryTask& task) {
   return task.routes.school[task.plan.pair.second];
-}
-
-std::string juryFileFailure(const std::string& what, const std::string& name,
-                            const Exception& failure) {
-  return "Check failed: " + what + " " + quotedBytes(name) + ": " + failure.kindName() + ": " +
-         sentenceOf(failure);
 }
 
 std::int64_t tripLineBytes(const JuryTask& task) {

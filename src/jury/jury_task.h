@@ -31,11 +31,6 @@ enum class TripNeed { Count, Routes };
 std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
                                        std::string& message);
 
-// The front ends' text for a failure of one of the jury's files:
-// `what` is "task input file" or "jury answer file".
-std::string juryFileFailure(const std::string& what, const std::string& name,
-                            const Exception& failure);
-
 // Why the task has no answer that the checker can examine, or nothing: no
 // usable route in a list, or a least count whose trip line is longer than a
 // signed 32-bit length.
