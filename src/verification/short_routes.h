@@ -1,10 +1,12 @@
 // A trip of short routes, taken route by route in vector registers (written
 // once in short_routes_vector.h): each route and the space after it are one or
 // two loads, the digit test one mask, the sum of digit differences with the
-// route before one sum of absolute differences, and a rearrangement a
-// histogram of the digits that differ, packed into a 64-bit word. On the short routes of real tests
-// this costs about 60 instructions a route, where the block scans (digit_blocks.h), built for
-// routes of any length, cost six times that.
+// route before one sum of absolute differences, and a rearrangement the
+// comparison of two histograms of the digits, each packed into a 64-bit word,
+// made on every route so that the transfer test is one branch. On the short
+// routes of real tests this costs a few dozen instructions a route, where the
+// block scans (digit_blocks.h), built for routes of any length, cost several
+// times that.
 #pragma once
 
 #include <cstddef>

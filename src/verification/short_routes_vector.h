@@ -23,21 +23,21 @@ inline std::uint64_t digitField(char digit) {
   return kDigitField[static_cast<unsigned char>(digit) - '0'];
 }
 
-// Whether the digits of two routes are the same but for their order, looking
-// only at the positions `differing` (one bit a position) where they differ:
-// the histograms of those positions, each below 2^60, are equal exactly when
-// their difference, taken modulo 2^64, is 0.
-inline bool sameDigits(const char* earlier, const char* later, std::uint32_t differing) {
-  std::uint64_t difference = 0;
-  for (; differing != 0; differing &= differing - 1) {
-    int j = std::countr_zero(differing);
-    difference += digitField(later[j]) - digitField(earlier[j]);
-  }
-  return difference == 0;
+// The digits of a route as a histogram of six-bit counts, below 2^60: two
+// routes hold the same digits, in any order, exactly when their histograms are
+// equal. Every position is counted, so that the cost is the same for every
+// route and no branch depends on where two routes differ.
+inline std::uint64_t digitHistogram(const char* digits, std::size_t digitCount) {
+  std::uint64_t histogram = 0;
+  for (std::size_t j = 0; j < digitCount; ++j) histogram += digitField(digits[j]);
+  return histogram;
 }
 
 // Routes of `digitCount` digits in kVectors vectors each. Bytes beyond the
-// route are cleared in both routes, so that they add nothing to the sum.
+// route are cleared in both routes, so that they add nothing to the sum. The
+// transfer test is one branch on the combined test of the unit distance and
+// the histograms, so that a route whose transfer is allowed either way costs
+// no misprediction.
 template <class V, std::size_t kVectors>
 class ShortRoutePass {
  public:
@@ -45,7 +45,8 @@ class ShortRoutePass {
 
   ShortRoutePass(std::size_t digitCount, const char* previous)
       : digitCount_(digitCount),
-        wanted_(digitCount >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << digitCount) - 1) {
+        wanted_(digitCount >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << digitCount) - 1),
+        histogramBefore_(digitHistogram(previous, digitCount)) {
     for (std::size_t v = 0; v < kVectors; ++v) {
       std::size_t start = V::kWidth * v;
       keep_[v] = V::firstBytes(std::min(digitCount - std::min(digitCount, start), V::kWidth));
@@ -56,7 +57,7 @@ class ShortRoutePass {
   // Takes the route at `data` when it is digits and a space (not beginning
   // with 0 when `stopAtLeadingZero`) that the route before may change to
   // (when `compare`); false when it needs a closer look.
-  bool take(const char* data, const char* beforeDigits, bool stopAtLeadingZero, bool compare) {
+  bool take(const char* data, bool stopAtLeadingZero, bool compare) {
     Vector route[kVectors];
     std::uint32_t digits = 0;
     for (std::size_t v = 0; v < kVectors; ++v) {
@@ -66,27 +67,28 @@ class ShortRoutePass {
     if ((digits & wanted_) != wanted_ || data[digitCount_] != ' ') return false;
     if (stopAtLeadingZero && data[0] == '0') return false;
     for (std::size_t v = 0; v < kVectors; ++v) route[v] = V::both(route[v], keep_[v]);
-    if (compare && !allowed(route, beforeDigits, data)) return false;
+    std::uint64_t histogram = compare ? digitHistogram(data, digitCount_) : 0;
+    if (compare && !allowed(route, histogram)) return false;
     for (std::size_t v = 0; v < kVectors; ++v) before_[v] = route[v];
+    histogramBefore_ = histogram;
     return true;
   }
 
  private:
-  bool allowed(const Vector* route, const char* beforeDigits, const char* data) const {
-    std::uint64_t unitsApart = 0;
-    std::uint32_t equal = 0;
-    for (std::size_t v = 0; v < kVectors; ++v) {
-      unitsApart += V::total(V::differenceSums(route[v], before_[v]));
-      equal |=
-          static_cast<std::uint32_t>(V::bits(V::equal(route[v], before_[v])) << (V::kWidth * v));
+  bool allowed(const Vector* route, std::uint64_t histogram) const {
+    Vector sums = V::differenceSums(route[0], before_[0]);
+    for (std::size_t v = 1; v < kVectors; ++v) {
+      sums = V::sums(sums, V::differenceSums(route[v], before_[v]));
     }
-    return unitsApart <= 1 || sameDigits(beforeDigits, data, ~equal & wanted_);
+    // Both tests are made; `|` keeps them one branch.
+    return (V::total(sums) <= 1) | (histogram == histogramBefore_);
   }
 
   std::size_t digitCount_;
   std::uint32_t wanted_;
   Vector keep_[kVectors];
   Vector before_[kVectors];
+  std::uint64_t histogramBefore_;  // of the route before
 };
 
 template <class V, std::size_t kVectors>
@@ -99,7 +101,7 @@ std::size_t passRoutes(const char* data, std::size_t size, std::size_t digitCoun
   std::size_t passed = 0;
   // The loads read kLoaded bytes; the space may stand just beyond them.
   for (; size > kLoaded; data += unit, size -= unit) {
-    if (!routes.take(data, beforeDigits, stopAtLeadingZero, compare)) break;
+    if (!routes.take(data, stopAtLeadingZero, compare)) break;
     beforeDigits = data;
     ++passed;
   }
