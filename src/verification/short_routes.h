@@ -1,12 +1,12 @@
 // A trip of short routes, taken route by route in vector registers (written
 // once in short_routes_vector.h): each route and the space after it are one or
 // two loads, the digit test one mask, the sum of digit differences with the
-// route before one sum of absolute differences, and a rearrangement the
-// comparison of two histograms of the digits, each packed into a 64-bit word,
-// made on every route so that the transfer test is one branch. On the short
-// routes of real tests this costs a few dozen instructions a route, where the
-// block scans (digit_blocks.h), built for routes of any length, cost several
-// times that.
+// route before one sum of absolute differences, and a rearrangement a
+// comparison of the two routes' digit counts, gathered in registers and packed
+// into a 64-bit word each, made on every route so that the transfer test is
+// one branch. On the short routes of real tests this costs a few dozen
+// instructions a route, where the block scans (digit_blocks.h), built for
+// routes of any length, cost several times that.
 #pragma once
 
 #include <cstddef>

@@ -13,30 +13,46 @@
 
 namespace vector_scan {
 
-// Each digit's field in a histogram of six bits a digit: no count of at most
-// kShortRouteDigits reaches the next field.
-constexpr std::uint64_t kDigitField[10] = {1ull << 0,  1ull << 6,  1ull << 12, 1ull << 18,
-                                           1ull << 24, 1ull << 30, 1ull << 36, 1ull << 42,
-                                           1ull << 48, 1ull << 54};
-
-inline std::uint64_t digitField(char digit) {
-  return kDigitField[static_cast<unsigned char>(digit) - '0'];
-}
-
-// The digits of a route as a histogram of six-bit counts, below 2^60: two
-// routes hold the same digits, in any order, exactly when their histograms are
-// equal. Every position is counted, so that the cost is the same for every
-// route and no branch depends on where two routes differ.
-inline std::uint64_t digitHistogram(const char* digits, std::size_t digitCount) {
-  std::uint64_t histogram = 0;
-  for (std::size_t j = 0; j < digitCount; ++j) histogram += digitField(digits[j]);
-  return histogram;
+// The digits of a route in kVectors vectors, bytes beyond the route cleared,
+// as counts packed into a 64-bit word: two routes hold the same digits, in any
+// order, exactly when their words are equal. Digits pair up, 0 with 1, 2 with
+// 3 and so on: the characters of a pair differ only in their lowest bit. Each
+// byte weighs 1 when that bit is clear (an even digit) and kWeight when it is
+// set, and a sum of absolute differences against zero adds up the weights of
+// the bytes of each pair. No count reaches kWeight, so that the sum tells both
+// counts; no sum reaches 2^12, the field of a pair. Every byte is counted, so
+// that the cost is the same for every route and no branch depends on where two
+// routes differ.
+template <class V, std::size_t kVectors>
+std::uint64_t digitCounts(const typename V::Vector* route) {
+  using Vector = typename V::Vector;
+  constexpr unsigned kWeight = V::kWidth * kVectors + 1;
+  constexpr int kField = 12;
+  static_assert(kWeight * V::kWidth * kVectors < (1u << kField));
+  Vector pairOf[kVectors];
+  Vector weight[kVectors];
+  for (std::size_t v = 0; v < kVectors; ++v) {
+    pairOf[v] = V::both(route[v], V::splat(0xFE));
+    Vector odd = V::equal(V::both(route[v], V::splat(1)), V::splat(1));
+    weight[v] = V::either(V::both(odd, V::splat(kWeight - 1)), V::splat(1));
+  }
+  Vector packed = V::zero();
+  for (int pair = 0; pair < 5; ++pair) {
+    Vector even = V::splat(static_cast<unsigned char>('0' + 2 * pair));
+    Vector sums = V::zero();
+    for (std::size_t v = 0; v < kVectors; ++v) {
+      Vector weights = V::both(V::equal(pairOf[v], even), weight[v]);
+      sums = V::sums(sums, V::differenceSums(weights, V::zero()));
+    }
+    packed = V::either(packed, V::shiftSumsLeft(sums, kField * pair));
+  }
+  return V::total(packed);
 }
 
 // Routes of `digitCount` digits in kVectors vectors each. Bytes beyond the
 // route are cleared in both routes, so that they add nothing to the sum. The
 // transfer test is one branch on the combined test of the unit distance and
-// the histograms, so that a route whose transfer is allowed either way costs
+// the digit counts, so that a route whose transfer is allowed either way costs
 // no misprediction.
 template <class V, std::size_t kVectors>
 class ShortRoutePass {
@@ -45,13 +61,13 @@ class ShortRoutePass {
 
   ShortRoutePass(std::size_t digitCount, const char* previous)
       : digitCount_(digitCount),
-        wanted_(digitCount >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << digitCount) - 1),
-        histogramBefore_(digitHistogram(previous, digitCount)) {
+        wanted_(digitCount >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << digitCount) - 1) {
     for (std::size_t v = 0; v < kVectors; ++v) {
       std::size_t start = V::kWidth * v;
       keep_[v] = V::firstBytes(std::min(digitCount - std::min(digitCount, start), V::kWidth));
       before_[v] = V::both(V::load(previous + V::kWidth * v), keep_[v]);
     }
+    countsBefore_ = digitCounts<V, kVectors>(before_);
   }
 
   // Takes the route at `data` when it is digits and a space (not beginning
@@ -67,28 +83,33 @@ class ShortRoutePass {
     if ((digits & wanted_) != wanted_ || data[digitCount_] != ' ') return false;
     if (stopAtLeadingZero && data[0] == '0') return false;
     for (std::size_t v = 0; v < kVectors; ++v) route[v] = V::both(route[v], keep_[v]);
-    std::uint64_t histogram = compare ? digitHistogram(data, digitCount_) : 0;
-    if (compare && !allowed(route, histogram)) return false;
+    std::uint64_t counts = compare ? digitCounts<V, kVectors>(route) : 0;
+    if (compare && !allowed(route, counts)) return false;
     for (std::size_t v = 0; v < kVectors; ++v) before_[v] = route[v];
-    histogramBefore_ = histogram;
+    countsBefore_ = counts;
     return true;
   }
 
  private:
-  bool allowed(const Vector* route, std::uint64_t histogram) const {
+  bool allowed(const Vector* route, std::uint64_t counts) const {
     Vector sums = V::differenceSums(route[0], before_[0]);
     for (std::size_t v = 1; v < kVectors; ++v) {
       sums = V::sums(sums, V::differenceSums(route[v], before_[v]));
     }
-    // Both tests are made; `|` keeps them one branch.
-    return (V::total(sums) <= 1) | (histogram == histogramBefore_);
+    // Refused when both tests fail. Made in arithmetic, so that the compiler
+    // makes no branch of either test alone: x | -x has its top bit set
+    // exactly when x, below 2^63, is not 0.
+    std::uint64_t unitsBeyondOne = V::total(sums) >> 1;
+    std::uint64_t otherCounts = counts ^ countsBefore_;
+    return (((unitsBeyondOne | (0 - unitsBeyondOne)) & (otherCounts | (0 - otherCounts))) >> 63) ==
+           0;
   }
 
   std::size_t digitCount_;
   std::uint32_t wanted_;
   Vector keep_[kVectors];
   Vector before_[kVectors];
-  std::uint64_t histogramBefore_;  // of the route before
+  std::uint64_t countsBefore_;  // digitCounts() of the route before
 };
 
 template <class V, std::size_t kVectors>
