@@ -17,8 +17,10 @@ transfer rule. It checks a contestant's trip against the test's task input and
 the jury's count of transfers, and writes a one-line verdict to the file
 report in Windows-1251.
 verifier-testlib, verifier-ejudge, verifier-kattis and verifier-cms give the
-same verdicts in the checker conventions of other contest systems. All five
-are static programs.]])
+same verdicts in the checker conventions of other contest systems.
+verifier-jury computes the least count of transfers of a test, writes a
+correct answer, checks a jury's answer and holds a task input to its strict
+format. All six are static programs.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)

@@ -3,7 +3,7 @@
 #
 #   check-hardening.sh BUILD_DIR SHIPPED_DIR
 #
-# SHIPPED_DIR holds the five programs as a package ships them (stripped),
+# SHIPPED_DIR holds the six programs as a package ships them (stripped),
 # BUILD_DIR the build tree they came from. Each shipped program must be its
 # build's program stripped, so the code is the same; the headers are read
 # from the shipped file, the code from the build's file, whose symbols tell
@@ -84,7 +84,7 @@ code_figures() {
 }
 
 printf '%-18s %-50s %s\n' program "from the shipped file" "from the code (project functions)"
-for program in verifier verifier-testlib verifier-ejudge verifier-kattis verifier-cms; do
+for program in verifier verifier-testlib verifier-ejudge verifier-kattis verifier-cms verifier-jury; do
   file=$program
   [ -n "$tools" ] && file=$program.exe
   built=$build/$file ship=$shipped/$file

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the five programs found in BIN_DIR on the example test of EXAMPLES_DIR
-# as their contest systems call them, and checks each outcome: the example's
-# trip is accepted, and refused against a jury's count of 2. Each front end
-# answers --version with the project's version VERSION and --help with its
-# usage; the verifier takes --version as a points value that is no integer.
+# Runs the six programs found in BIN_DIR on the example test of EXAMPLES_DIR
+# as their contest systems (or the jury) call them, and checks each outcome:
+# the example's trip is accepted, and refused against a jury's count of 2;
+# the jury's program finds the example's least count and an answer that the
+# verifier accepts. Each front end and the jury's program answer --version
+# with the project's version VERSION and --help with their usage; the verifier
+# takes --version as a points value that is no integer.
 #
 #   run-programs.sh VERSION BIN_DIR EXAMPLES_DIR [LAUNCHER...]
 #
@@ -87,14 +89,34 @@ expect "verifier-cms: message" "$accepted_message" "$(cat "$work/stderr")"
 run verifier-cms input.txt wrong-answer.txt output.txt
 expect "verifier-cms, wrong count: score" "0.0" "$(cat "$work/stdout")"
 
-for name in testlib ejudge kattis cms; do
+# The jury's program: the least count of the example, an answer of that
+# count that the verifier accepts, the strict format of the example's input.
+run verifier-jury count input.txt
+expect "verifier-jury count: status" 0 "$status"
+expect "verifier-jury count" 2 "$(cat "$work/stdout")"
+run verifier-jury answer input.txt
+expect "verifier-jury answer: status" 0 "$status"
+cp "$work/stdout" "$work/jury-answer.txt"
+(cd "$work/run" && cp "$work/jury-answer.txt" . && timeout 60 "${launcher[@]}" \
+  "$bin/verifier$suffix" 5 input.txt jury-answer.txt jury-answer.txt </dev/null) ||
+  fail "verifier on the answer of verifier-jury: status $?"
+expect "verifier on the answer of verifier-jury: report" \
+  "$(cp1251 "5 - Правильна відповідь" | od -An -tx1)" "$(od -An -tx1 "$work/run/report" 2>/dev/null)"
+run verifier-jury validate input.txt
+expect "verifier-jury validate: status" 0 "$status"
+stdin=$examples/input.txt run verifier-jury validate --problem-package
+expect "verifier-jury validate --problem-package: status" 42 "$status"
+
+for name in testlib ejudge kattis cms jury; do
   run "verifier-$name" --version
   expect "verifier-$name --version: status" 0 "$status"
   expect "verifier-$name --version" "verifier-$name $version" "$(cat "$work/stdout")"
   run "verifier-$name" --help
   expect "verifier-$name --help: status" 0 "$status"
   expect "verifier-$name --help: first line" "verifier-$name $version" "$(head -1 "$work/stdout")"
-  grep -q "^usage: verifier-$name input " "$work/stdout" ||
+  first_argument=input
+  [ "$name" = jury ] && first_argument=count
+  grep -q "^usage: verifier-$name $first_argument " "$work/stdout" ||
     fail "verifier-$name --help: no usage line: $(cat "$work/stdout")"
 done
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Windows build: verifier.exe, its front ends and unit_tests.exe
-# cross-built with mingw-w64 into build-windows/; the unit tests run under
-# Wine, and the native end-to-end and front-end tests run against the .exe
-# programs under Wine.
+# The Windows build: verifier.exe, its front ends, verifier-jury.exe,
+# unit_tests.exe and jury_tests.exe cross-built with mingw-w64 into
+# build-windows/; the unit tests run under Wine, and the native end-to-end,
+# front-end and jury program tests run against the .exe programs under Wine.
 # Each step that runs Wine is bounded (timeout), so that a hanging Wine cannot
 # hold CI up: one run takes a fraction of a second once the server is up.
 set -euo pipefail
@@ -76,3 +76,7 @@ timeout 1800 build/tests/e2e_tests --gtest_brief=1 </dev/null
 
 echo "front-end tests against the front ends beside verifier.exe under Wine"
 timeout 1800 build/tests/frontend_tests --gtest_brief=1 </dev/null
+
+echo "the jury's program: its unit tests and verifier-jury.exe under Wine"
+timeout 600 "${wine[@]}" build-windows/tests/jury_tests.exe --gtest_brief=1 </dev/null
+timeout 1800 build/tests/jury_program_tests --gtest_brief=1 </dev/null

@@ -17,7 +17,7 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(verifier VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
-programs=(verifier verifier-testlib verifier-ejudge verifier-kattis verifier-cms)
+programs=(verifier verifier-testlib verifier-ejudge verifier-kattis verifier-cms verifier-jury)
 
 start=$SECONDS
 mkdir -p build-release

@@ -54,16 +54,19 @@ Result judge(const JudgedFiles& files, bool hasPresentationError) {
   TextFile file;
   TaskInput task;
   std::int32_t juryTransfers = 0;
-  std::string reading = "task input file " + quotedBytes(files.taskInput);
+  std::string role = "task input file";
+  const std::string* name = &files.taskInput;
   try {
     task = readTaskInput(file, files.taskInput);
-    reading = "jury answer file " + quotedBytes(files.juryAnswer);
+    role = "jury answer file";
+    name = &files.juryAnswer;
     juryTransfers = readJuryAnswer(file, files.juryAnswer, task.digitCount);
   } catch (...) {
-    return takeCurrentFailure([&reading](const Exception& failure) {
-      return checkFailed(reading + ": " + failureText(failure));
+    return takeCurrentFailure([&role, name](const Exception& failure) {
+      return Result{Outcome::CheckFailed, juryFileFailure(role, *name, failure)};
     });
   }
+  const std::string reading = role + " " + quotedBytes(*name);
   // No trip has fewer than 0 transfers: every output would be judged wrong.
   if (juryTransfers < 0) {
     return checkFailed(reading + ": the jury's count " + decimalText(juryTransfers) +
@@ -99,6 +102,11 @@ Result checkFailed(const std::string& text) {
   return {Outcome::CheckFailed, "Check failed: " + text};
 }
 
+std::string juryFileFailure(const std::string& role, const std::string& name,
+                            const Exception& failure) {
+  return checkFailed(role + " " + quotedBytes(name) + ": " + failureText(failure)).message;
+}
+
 bool fileArgumentsGiven(const std::vector<std::string>& arguments, std::size_t count) {
   if (arguments.size() < count) return false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -121,7 +129,7 @@ std::optional<Result> writeMessageFile(const std::string& name, const std::strin
     file.close();
     ioTest();
   } catch (const Exception& failure) {
-    return checkFailed("feedback file " + quotedBytes(name) + ": " + failureText(failure));
+    return Result{Outcome::CheckFailed, juryFileFailure("feedback file", name, failure)};
   }
   return std::nullopt;
 }

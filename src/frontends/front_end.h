@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "failure.h"
 #include "verdict/verdict.h"
 
 // The outcomes that the checker conventions tell apart. CheckFailed is the
@@ -49,6 +50,12 @@ std::string frontEndMessage(const Verdict& verdict);
 
 // CheckFailed with the message for a failure's text.
 Result checkFailed(const std::string& text);
+
+// The check-failed message for a jury's file that could not be read: the
+// file's role, its name escaped as the details' bytes are, and the failure as
+// the verifier's diagnostic shows it (its kind, then its message).
+std::string juryFileFailure(const std::string& role, const std::string& name,
+                            const Exception& failure);
 
 // True when the first `count` arguments are there and none of them is empty.
 bool fileArgumentsGiven(const std::vector<std::string>& arguments, std::size_t count);

@@ -38,13 +38,15 @@ constexpr ProgramInfo kPrograms[] = {
      "1.0 or 0.0 on the standard output, the message on the standard error stream, exit\n"
      "status 0; exit status 1 when the jury's files are at fault.\n"},
     {"verifier-jury",
-     "count TASK_INPUT | answer TASK_INPUT | check TASK_INPUT JURY_ANSWER |\n"
-     "       validate [TASK_INPUT | --problem-package]",
+     "count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT JURY_ANSWER |\n"
+     "       validate [TASK_INPUT | --problem-package] |\n"
+     "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT",
      "count: the least number of transfers on the standard output. answer: a correct\n"
      "output (the count and an optimal trip, lines ended by CR LF) on the standard output.\n"
      "check: status 0 when the jury answer's count is the least and its trip, if any, is\n"
-     "accepted. validate: status 0 when the task input (the standard input when none is\n"
-     "named) has the strict format; 42 or 43 with --problem-package. Status 1 with the\n"
+     "accepted. validate: status 0 when the task input has the strict format; 42 or 43\n"
+     "with --problem-package. package: every system's package of the tests in TESTS, written\n"
+     "into OUT. A task input not named is the standard input. Status 1 with the\n"
      "reason on the standard error stream when a command fails, 2 for a wrong call.\n",
      "Computes and checks the jury's answers of the city-route transfer task: the least\n"
      "number of transfers, an optimal trip, the strict format of a task input.\n"},

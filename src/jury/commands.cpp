@@ -21,6 +21,11 @@ void writeError(const std::string& line) {
   platform::writeStandardError(text.data(), text.size());
 }
 
+// The named file, or the standard input (the empty name) when it is not given.
+std::string fileName(const std::vector<std::string>& files, std::size_t index) {
+  return index < files.size() ? files[index] : std::string();
+}
+
 int failed(const std::string& reason) {
   writeError(reason);
   return kCommandFailed;
@@ -28,7 +33,7 @@ int failed(const std::string& reason) {
 
 int countCommand(const std::vector<std::string>& files) {
   std::string message;
-  std::unique_ptr<JuryTask> task = readJuryTask(files[0], message);
+  std::unique_ptr<JuryTask> task = readJuryTask(fileName(files, 0), TripNeed::Count, message);
   if (!task) return failed(message);
   for (const UnusableEntry& entry : task->routes.unusable) writeError(unusableEntryText(entry));
   message = answerProblem(*task);
@@ -41,7 +46,8 @@ int countCommand(const std::vector<std::string>& files) {
 
 int answerCommand(const std::vector<std::string>& files) {
   std::string reason;
-  return writeAnswerFile(files[0], "", LineEnds::CrLf, reason) ? kCommandDone : failed(reason);
+  return writeAnswerFile(fileName(files, 0), "", LineEnds::CrLf, reason) ? kCommandDone
+                                                                         : failed(reason);
 }
 
 int checkCommand(const std::vector<std::string>& files) {
@@ -67,8 +73,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"count", 1, 1, countCommand},
-    {"answer", 1, 1, answerCommand},
+    {"count", 0, 1, countCommand},
+    {"answer", 0, 1, answerCommand},
     {"check", 2, 2, checkCommand},
     {"validate", 0, 1, validateCommand},
 };

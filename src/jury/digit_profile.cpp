@@ -16,23 +16,31 @@ std::int64_t lanesAdded(__m128i counts) {
   return _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
 }
 
-// Adds the counts of `blocks` blocks of 16 bytes, at most 255 of them, so
-// that no byte counter overflows.
-void addBlockCounts(const char* data, std::size_t blocks, DigitProfile& profile) {
+// Counts each digit in blocks of 16 bytes from `from`, at most 255 blocks (so
+// that no byte counter overflows), up to the first block that holds a space
+// or a code-26 byte when `stopAtRouteEnd`. Gives where it stopped.
+const char* addBlockCounts(const char* from, std::size_t blocks, bool stopAtRouteEnd,
+                           DigitProfile& profile) {
   __m128i counts[10];
   for (__m128i& count : counts) count = _mm_setzero_si128();
-  const __m128i zero = _mm_set1_epi8('0');
-  for (std::size_t b = 0; b < blocks; ++b) {
-    __m128i value =
-        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * b)), zero);
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i endOfData = _mm_set1_epi8('\x1a');
+  const char* at = from;
+  for (std::size_t b = 0; b < blocks; ++b, at += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, endOfData));
+    if (stopAtRouteEnd && _mm_movemask_epi8(stops) != 0) break;
     for (int v = 0; v < 10; ++v) {
-      // value <= v, unsigned: the bytes below '0' wrapped above 9.
-      __m128i atMost =
-          _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(static_cast<char>(v))), value);
-      counts[v] = _mm_sub_epi8(counts[v], atMost);
+      __m128i digit = _mm_set1_epi8(static_cast<char>('0' + v));
+      counts[v] = _mm_sub_epi8(counts[v], _mm_cmpeq_epi8(bytes, digit));
     }
   }
-  for (std::size_t v = 0; v < 10; ++v) profile.atMost[v] += lanesAdded(counts[v]);
+  std::int64_t atMost = 0;
+  for (std::size_t v = 0; v < 10; ++v) {
+    atMost += lanesAdded(counts[v]);
+    profile.atMost[v] += atMost;
+  }
+  return at;
 }
 #endif
 
@@ -43,22 +51,46 @@ void addByteCounts(std::string_view bytes, DigitProfile& profile) {
   }
 }
 
+bool isRouteEnd(char c) {
+  return c == ' ' || c == '\x1a';
+}
+
 }  // namespace
 
 DigitProfile profileOf(std::string_view route) {
   DigitProfile profile;
-  std::size_t done = 0;
+  addToProfile(route, profile);
+  return profile;
+}
+
+void addToProfile(std::string_view route, DigitProfile& profile) {
+  const char* at = route.data();
+  const char* end = at + route.size();
 #ifdef VERIFIER_VECTOR_SCAN
   constexpr std::size_t kBlocksAtOnce = 255;
-  std::size_t blocks = route.size() / 16;
-  while (done / 16 < blocks) {
-    std::size_t now = std::min(kBlocksAtOnce, blocks - done / 16);
-    addBlockCounts(route.data() + done, now, profile);
-    done += 16 * now;
+  while (end - at >= 16) {
+    std::size_t blocks = std::min(kBlocksAtOnce, static_cast<std::size_t>(end - at) / 16);
+    at = addBlockCounts(at, blocks, false, profile);
   }
 #endif
-  addByteCounts(route.substr(done), profile);
-  return profile;
+  addByteCounts(std::string_view(at, static_cast<std::size_t>(end - at)), profile);
+}
+
+const char* profileToRouteEnd(const char* from, const char* to, DigitProfile& profile) {
+  const char* at = from;
+#ifdef VERIFIER_VECTOR_SCAN
+  constexpr std::size_t kBlocksAtOnce = 255;
+  while (to - at >= 16) {
+    std::size_t blocks = std::min(kBlocksAtOnce, static_cast<std::size_t>(to - at) / 16);
+    const char* stop = addBlockCounts(at, blocks, true, profile);
+    bool stopped = stop != at + 16 * blocks;
+    at = stop;
+    if (stopped) break;
+  }
+#endif
+  const char* stop = std::find_if(at, to, isRouteEnd);
+  addByteCounts(std::string_view(at, static_cast<std::size_t>(stop - at)), profile);
+  return stop;
 }
 
 std::int64_t profileDistance(const DigitProfile& a, const DigitProfile& b) {

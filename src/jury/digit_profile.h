@@ -14,6 +14,11 @@ struct DigitProfile {
 };
 
 DigitProfile profileOf(std::string_view route);
+// Adds the counts of more bytes of the same route.
+void addToProfile(std::string_view bytes, DigitProfile& profile);
+// The same for the bytes of [from, to) up to the first space or code-26 byte,
+// which it gives (or `to`): a route's end in a route list.
+const char* profileToRouteEnd(const char* from, const char* to, DigitProfile& profile);
 
 // The least number of single-unit steps that turn the digits of one route into
 // those of the other, order aside: the sum over v = 0..8 of the differences of

@@ -21,8 +21,7 @@ void writeAnswer(const JuryTask& task, TextSink& sink, LineEnds ends) {
   std::string_view lineEnd = ends == LineEnds::CrLf ? "\r\n" : "\n";
   sink.put(decimalText(task.plan.transfers));
   sink.put(lineEnd);
-  writeTrip(sink, task.routes.home[task.plan.home].digits,
-            task.routes.school[task.plan.school].digits, task.plan.inPlace);
+  writeTrip(sink, tripStart(task).digits, tripEnd(task).digits, task.plan.inPlace);
   sink.put(lineEnd);
 }
 
@@ -35,8 +34,7 @@ std::string leastAnswerText(const JuryTask& task) {
            " bytes (verifier-jury answer writes it)";
   }
   StringSink trip;
-  writeTrip(trip, task.routes.home[task.plan.home].digits,
-            task.routes.school[task.plan.school].digits, task.plan.inPlace);
+  writeTrip(trip, tripStart(task).digits, tripEnd(task).digits, task.plan.inPlace);
   return text + ", an optimal trip: " + trip.text();
 }
 
@@ -57,9 +55,11 @@ bool holdsMoreThanItsCount(TextFile& file) {
 }
 
 // The verdict on a jury answer that holds a trip, examined as the front ends
-// examine a contestant's output; nothing when the answer holds its count
-// alone. Failures of reading are raised.
-std::optional<Verdict> juryTripVerdict(const JuryTask& task, const std::string& name) {
+// examine a contestant's output with the task input as the checker reads it;
+// nothing when the answer holds its count alone. Failures of the jury
+// answer's reading are raised.
+std::optional<Verdict> juryTripVerdict(const std::string& taskInput, std::int32_t transfers,
+                                       const std::string& name, std::string& message) {
   TextFile file;
   openForReading(file, name);
   ioTest();
@@ -67,8 +67,16 @@ std::optional<Verdict> juryTripVerdict(const JuryTask& task, const std::string& 
   file.close();
   ioTest();
   if (!holdsTrip) return std::nullopt;
-  return judgeOutput(file, name, task.input, static_cast<std::int32_t>(task.plan.transfers),
-                     kFileBlockSize, {.lineFeedEndsTrip = true});
+  TaskInput task;
+  try {
+    task = readTaskInput(file, taskInput);
+  } catch (...) {
+    message = takeCurrentFailure([&taskInput](const Exception& failure) {
+      return juryFileFailure("task input file", taskInput, failure);
+    });
+    return Verdict{VerdictKind::ReadError};
+  }
+  return judgeOutput(file, name, task, transfers, kFileBlockSize, {.lineFeedEndsTrip = true});
 }
 
 std::string countMismatch(std::int32_t juryCount, const JuryTask& task) {
@@ -81,7 +89,7 @@ std::string countMismatch(std::int32_t juryCount, const JuryTask& task) {
 
 bool writeAnswerFile(const std::string& taskInput, const std::string& answerFile, LineEnds ends,
                      std::string& reason) {
-  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, reason);
+  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, TripNeed::Routes, reason);
   if (!task) return false;
   reason = answerProblem(*task);
   if (!reason.empty()) return false;
@@ -100,7 +108,7 @@ bool writeAnswerFile(const std::string& taskInput, const std::string& answerFile
 
 bool checkAnswerFile(const std::string& taskInput, const std::string& juryAnswer,
                      std::string& message) {
-  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, message);
+  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, TripNeed::Routes, message);
   if (!task) return false;
   message = answerProblem(*task);
   if (!message.empty()) return false;
@@ -111,8 +119,11 @@ bool checkAnswerFile(const std::string& taskInput, const std::string& juryAnswer
       message = countMismatch(juryCount, *task);
       return false;
     }
-    std::optional<Verdict> verdict = juryTripVerdict(*task, juryAnswer);
+    // The standard input cannot be read a second time for the trip.
+    if (juryAnswer.empty()) return true;
+    std::optional<Verdict> verdict = juryTripVerdict(taskInput, juryCount, juryAnswer, message);
     if (!verdict || verdict->kind == VerdictKind::Accepted) return true;
+    if (!message.empty()) return false;
     message =
         "the jury's trip is refused: " + frontEndMessage(*verdict) + "; " + leastAnswerText(*task);
   } catch (...) {

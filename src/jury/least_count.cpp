@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
-#include <vector>
 
 namespace {
 
 struct Candidate {
-  std::size_t home;
-  std::size_t school;
+  RoutePair pair;
+  std::size_t digits;     // how many digits of both routes are at hand
+  bool whole;             // whether those are all of them
   std::uint64_t sum = 0;  // of the digit differences seen so far
 };
 
@@ -18,31 +17,41 @@ struct Candidate {
 // summed.
 constexpr std::size_t kBlockDigits = 1 << 14;
 
-// The first candidate whose digit differences add up to `steps` in all: its
-// steps in place are as few as the profile distance. A candidate leaves as
-// soon as its sum passes `steps`, which for most pairs is within the first
-// block.
-std::optional<Candidate> firstInPlace(const RouteSet& set, std::vector<Candidate> live,
-                                      std::int64_t steps) {
+// The candidates whose digit differences, over the digits at hand, add up to
+// no more than `steps`: the profile distance, which the whole sum never falls
+// below. A candidate leaves as soon as its sum passes it, which for most
+// pairs is within the first block.
+std::vector<Candidate> withinSteps(const RouteSet& set, std::vector<Candidate> live,
+                                   std::int64_t steps) {
   auto bound = static_cast<std::uint64_t>(steps);
-  auto digits = static_cast<std::size_t>(set.digitCount);
-  for (std::size_t from = 0; from < digits && !live.empty(); from += kBlockDigits) {
-    std::size_t n = std::min(kBlockDigits, digits - from);
+  std::vector<Candidate> passed;
+  for (std::size_t from = 0; !live.empty(); from += kBlockDigits) {
     std::erase_if(live, [&](Candidate& c) {
-      c.sum += digitDifferenceSum(set.home[c.home].digits.data() + from,
-                                  set.school[c.school].digits.data() + from, n);
+      if (from >= c.digits) {
+        passed.push_back(c);
+        return true;
+      }
+      std::size_t n = std::min(kBlockDigits, c.digits - from);
+      c.sum += digitDifferenceSum(set.home[c.pair.first].digits.data() + from,
+                                  set.school[c.pair.second].digits.data() + from, n);
       return c.sum > bound;
     });
   }
-  if (live.empty()) return std::nullopt;
-  return live.front();
+  return passed;
 }
 
-}  // namespace
+Candidate candidateOf(const RouteSet& set, std::size_t i, std::size_t j) {
+  const ListedRoute& home = set.home[i];
+  const ListedRoute& school = set.school[j];
+  bool whole = home.whole && school.whole;
+  std::size_t digits = whole ? static_cast<std::size_t>(set.digitCount)
+                             : std::min(home.digits.size(), school.digits.size());
+  return {{i, j}, digits, whole};
+}
 
-TripPlan leastTrip(const RouteSet& set) {
-  if (set.home.empty() || set.school.empty()) return {};
-  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+// Every pair of the least profile distance.
+std::vector<Candidate> leastDistancePairs(const RouteSet& set, std::int64_t& least) {
+  least = std::numeric_limits<std::int64_t>::max();
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < set.home.size(); ++i) {
     for (std::size_t j = 0; j < set.school.size(); ++j) {
@@ -50,12 +59,32 @@ TripPlan leastTrip(const RouteSet& set) {
       if (steps > least) continue;
       if (steps < least) candidates.clear();
       least = steps;
-      candidates.push_back({i, j});
+      candidates.push_back(candidateOf(set, i, j));
     }
   }
-  Candidate first = candidates.front();
-  if (std::optional<Candidate> inPlace = firstInPlace(set, std::move(candidates), least)) {
-    return {true, least, inPlace->home, inPlace->school, true};
+  return candidates;
+}
+
+}  // namespace
+
+TripPlan leastTrip(const RouteSet& set) {
+  TripPlan plan;
+  if (set.home.empty() || set.school.empty()) return plan;
+  plan.found = true;
+  std::int64_t least = 0;
+  std::vector<Candidate> candidates = leastDistancePairs(set, least);
+  RoutePair first = candidates.front().pair;
+  std::vector<Candidate> passed = withinSteps(set, std::move(candidates), least);
+  auto inPlace =
+      std::find_if(passed.begin(), passed.end(), [](const Candidate& c) { return c.whole; });
+  if (inPlace != passed.end()) {
+    plan.transfers = least;
+    plan.pair = inPlace->pair;
+    plan.inPlace = true;
+    return plan;
   }
-  return {true, least + 1, first.home, first.school, false};
+  for (const Candidate& c : passed) plan.undecided.push_back(c.pair);
+  plan.transfers = least + 1;
+  plan.pair = first;
+  return plan;
 }

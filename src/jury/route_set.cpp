@@ -10,42 +10,41 @@ namespace {
 constexpr std::size_t kShownRouteBytes = 32;
 
 // Why the entry can never match, or nothing when it can.
-std::string reasonOf(std::string_view route, const DigitProfile& profile, std::int32_t digitCount) {
-  if (!route.empty() && static_cast<unsigned char>(route.back()) <= ' ') {
+std::string reasonOf(const RouteRecord& route, std::int32_t digitCount) {
+  if (route.length > 0 && static_cast<unsigned char>(route.last) <= ' ') {
     return "ends with a blank";
   }
-  if (route.size() != static_cast<std::size_t>(digitCount)) {
-    return "has " + decimalText(static_cast<std::int64_t>(route.size())) +
-           (route.size() == 1 ? " byte" : " bytes") + ", not " + decimalText(digitCount);
+  if (route.length != static_cast<std::uint64_t>(digitCount)) {
+    return "has " + decimalText(static_cast<std::int64_t>(route.length)) +
+           (route.length == 1 ? " byte" : " bytes") + ", not " + decimalText(digitCount);
   }
-  if (profile.atMost[9] != digitCount) return "holds a byte that is no digit";
-  if (route.front() == '0') return "starts with 0";
+  if (route.profile.atMost[9] != digitCount) return "holds a byte that is no digit";
+  if (route.kept.front() == '0') return "starts with 0";
   return {};
+}
+
+void addRecords(RouteSet& set, bool home, const std::vector<RouteRecord>& records) {
+  for (std::size_t j = 0; j < records.size(); ++j) {
+    const RouteRecord& record = records[j];
+    auto position = static_cast<std::int32_t>(j + 1);
+    std::string reason = reasonOf(record, set.digitCount);
+    if (reason.empty()) {
+      (home ? set.home : set.school)
+          .push_back({record.kept, record.profile, position, record.whole});
+      continue;
+    }
+    set.unusable.push_back({home, position, record.kept.substr(0, kShownRouteBytes),
+                            record.length > kShownRouteBytes, std::move(reason)});
+  }
 }
 
 }  // namespace
 
-void addEntry(RouteSet& set, bool home, std::int32_t position, std::string_view route) {
-  DigitProfile profile = profileOf(route);
-  std::string reason = reasonOf(route, profile, set.digitCount);
-  if (reason.empty()) {
-    (home ? set.home : set.school).push_back({route, profile, position});
-    return;
-  }
-  std::string shown(route.substr(0, kShownRouteBytes));
-  set.unusable.push_back(
-      {home, position, std::move(shown), route.size() > kShownRouteBytes, std::move(reason)});
-}
-
-RouteSet routeSetOf(const TaskInput& task) {
+RouteSet routeSetOf(const TaskRecords& task) {
   RouteSet set;
   set.digitCount = task.digitCount;
-  for (std::int32_t j = 0; j < task.homeRouteCount; ++j) {
-    addEntry(set, true, j + 1, task.homeRoutes[static_cast<std::size_t>(j)]);
-  }
-  for (std::int32_t j = 0; j < task.schoolRouteCount; ++j) {
-    addEntry(set, false, j + 1, task.schoolRoutes[static_cast<std::size_t>(j)]);
-  }
+  addRecords(set, true, task.home);
+  addRecords(set, false, task.school);
   return set;
 }
 

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "jury/digit_profile.h"
-#include "reading/task_files.h"
+#include "jury/task_reading.h"
 
-// A usable route: digitCount digits without a leading 0. The digits are a view
-// into the text that holds the route.
+// A usable route: digitCount digits without a leading 0. `digits` views the
+// route's bytes, all of them when `whole`, else its first ones.
 struct ListedRoute {
   std::string_view digits;
   DigitProfile profile;
   std::int32_t position;  // in its list, from 1
+  bool whole;
 };
 
 // An entry that never matches a route of a contestant's trip, and why.
@@ -34,11 +35,8 @@ struct RouteSet {
   std::vector<UnusableEntry> unusable;
 };
 
-// Files the entry as usable or unusable. `route` must outlive the set.
-void addEntry(RouteSet& set, bool home, std::int32_t position, std::string_view route);
-
-// The set of a task input as the checker read it; views into `task`.
-RouteSet routeSetOf(const TaskInput& task);
+// The set of the records read; views into `task`, which must outlive it.
+RouteSet routeSetOf(const TaskRecords& task);
 
 // "home route 2 \"0123\" starts with 0, so no trip can use it".
 std::string unusableEntryText(const UnusableEntry& entry);

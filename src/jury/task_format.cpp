@@ -106,8 +106,9 @@ std::string leastCountFault(std::int64_t digits, const std::vector<std::string_v
                             const std::vector<std::string_view>& school) {
   RouteSet set;
   set.digitCount = static_cast<std::int32_t>(digits);
-  for (std::size_t j = 0; j < home.size(); ++j) addEntry(set, true, 0, home[j]);
-  for (std::size_t j = 0; j < school.size(); ++j) addEntry(set, false, 0, school[j]);
+  // Every route has the form by now: usable, and at hand whole.
+  for (std::string_view route : home) set.home.push_back({route, profileOf(route), 0, true});
+  for (std::string_view route : school) set.school.push_back({route, profileOf(route), 0, true});
   TripPlan plan = leastTrip(set);
   if (plan.transfers <= kMostTransfers) return {};
   return "the least count " + decimalText(plan.transfers) + " is above " +

@@ -1,5 +1,6 @@
 // validateTaskInput: the whole file read as bytes, then held to the strict form.
 #include "failure.h"
+#include "frontends/front_end.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/task_format.h"

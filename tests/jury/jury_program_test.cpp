@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/harness.h"
+#include "e2e/host_expectations.h"
 #include "support/fixture_test_name.h"
 
 namespace {
@@ -21,12 +22,20 @@ struct ProgramCase {
 };
 
 const std::string kUsage =
-    "usage: verifier-jury count TASK_INPUT | answer TASK_INPUT | check TASK_INPUT JURY_ANSWER |\n"
-    "       validate [TASK_INPUT | --problem-package]\n";
+    "usage: verifier-jury count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT "
+    "JURY_ANSWER |\n"
+    "       validate [TASK_INPUT | --problem-package] |\n"
+    "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT\n";
 
 // A least count of 899999 transfers on 100000-digit routes.
 const std::string kFarTask =
     "100000 1 1\r\n1" + std::string(99999, '0') + "\r\n" + std::string(100000, '9') + "\r\n";
+
+// Routes that agree in their first 16 KiB: whether they go in place only
+// their whole digits tell.
+const std::string kFives = std::string(19998, '5');
+const std::string kStepBeyond = "20000 1 1\n" + kFives + "55\n" + kFives + "56\n";
+const std::string kSwapBeyond = "20000 1 1\n" + kFives + "46\n" + kFives + "64\n";
 
 const std::vector<ProgramCase> kCases = {
     {"CountOfTheExample", {"count", "in.txt"}, {{"in.txt", kExample}}, 0, "2\n", ""},
@@ -59,6 +68,25 @@ const std::vector<ProgramCase> kCases = {
      "",
      "Check failed: task input file \"in.txt\": EInOutError: Invalid numeric input.\n"},
     {"CountFromTheStandardInput", {"count", ""}, {}, 0, "2\n", "", kExample},
+    {"AnswerOfAStepBeyondTheFirstBytes",
+     {"answer", "in.txt"},
+     {{"in.txt", kStepBeyond}},
+     0,
+     "1\r\n" + kFives + "55 " + kFives + "56\r\n",
+     ""},
+    {"AnswerOfASwapBeyondTheFirstBytes",
+     {"answer", "in.txt"},
+     {{"in.txt", kSwapBeyond}},
+     0,
+     "1\r\n" + kFives + "46 " + kFives + "64\r\n",
+     ""},
+    {"AnswerOfASwapFromTheStandardInput",
+     {"answer", ""},
+     {},
+     0,
+     "1\r\n" + kFives + "46 " + kFives + "64\r\n",
+     "",
+     kSwapBeyond},
     {"AnswerOfTheExample",
      {"answer", "in.txt"},
      {{"in.txt", kExample}},
@@ -134,7 +162,7 @@ const std::vector<ProgramCase> kCases = {
      "2 1 1 \n12\n31\n"},
     {"NoCommand", {}, {}, 2, "", kUsage},
     {"UnknownCommand", {"solve", "in.txt"}, {}, 2, "", kUsage},
-    {"CountWithoutItsFile", {"count"}, {}, 2, "", kUsage},
+    {"CountWithoutAFileReadsTheStandardInput", {"count"}, {}, 0, "2\n", "", kExample},
     {"CheckWithoutTheAnswer", {"check", "in.txt"}, {}, 2, "", kUsage},
     {"CountWithAFileTooMany", {"count", "a", "b"}, {}, 2, "", kUsage},
 };
@@ -148,6 +176,7 @@ TEST_P(JuryProgram, GivesItsOutputAndStatus) {
   invocation.arguments = c.arguments;
   invocation.files = c.files;
   invocation.standardInput = c.standardInput;
+  if (std::optional<std::string> reason = cannotRunOnHost(invocation)) GTEST_SKIP() << *reason;
   RunResult result = run(invocation);
   EXPECT_EQ(result.exitStatus, c.status);
   EXPECT_EQ(result.standardOutput, c.standardOutput);

@@ -9,6 +9,7 @@
 
 #include "jury/route_graph.h"
 #include "jury/route_set.h"
+#include "jury/task_records.h"
 #include "jury/trip_writer.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
@@ -20,12 +21,14 @@ namespace {
 // The solver's count and trip for the task, the trip judged by the
 // examination with that count.
 std::int64_t solvedAndJudged(const TaskInput& task) {
-  RouteSet set = routeSetOf(task);
+  TaskRecords records = recordsOf(task);
+  RouteSet set = routeSetOf(records);
   TripPlan plan = leastTrip(set);
   EXPECT_TRUE(plan.found);
   StringSink output;
   output.put(std::to_string(plan.transfers) + "\r\n");
-  writeTrip(output, set.home[plan.home].digits, set.school[plan.school].digits, plan.inPlace);
+  writeTrip(output, set.home[plan.pair.first].digits, set.school[plan.pair.second].digits,
+            plan.inPlace);
   output.put("\r\n");
   ioCode = 0;
   TextFile file;

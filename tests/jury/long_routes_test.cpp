@@ -4,6 +4,7 @@
 
 #include "jury/least_count.h"
 #include "jury/route_set.h"
+#include "jury/task_records.h"
 #include "support/task_builder.h"
 
 namespace {
@@ -60,12 +61,13 @@ class LongRoutes : public testing::TestWithParam<LongCase> {};
 TEST_P(LongRoutes, GiveTheLeastPair) {
   const LongCase& c = GetParam();
   TaskInput task = makeTask(kDigits, c.home, c.school);
-  RouteSet set = routeSetOf(task);
+  TaskRecords records = recordsOf(task);
+  RouteSet set = routeSetOf(records);
   TripPlan plan = leastTrip(set);
   EXPECT_EQ(plan.transfers, c.transfers);
   EXPECT_EQ(plan.inPlace, c.inPlace);
-  EXPECT_EQ(plan.home, c.homeUsed);
-  EXPECT_EQ(plan.school, c.schoolUsed);
+  EXPECT_EQ(plan.pair.first, c.homeUsed);
+  EXPECT_EQ(plan.pair.second, c.schoolUsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LongRoutes, testing::ValuesIn(kCases),
