@@ -67,9 +67,13 @@ struct Sse2 {
   }
 
   // Sums of |a - b| over groups of bytes, kept apart until total() adds them
-  // up; sums() adds two such vectors.
+  // up; sums() adds two such vectors, shiftSumsLeft() moves each group's sum
+  // `bits` places up.
   static Vector differenceSums(Vector a, Vector b) { return _mm_sad_epu8(a, b); }
   static Vector sums(Vector a, Vector b) { return _mm_add_epi64(a, b); }
+  static Vector shiftSumsLeft(Vector sums, int bits) {
+    return _mm_sll_epi64(sums, _mm_cvtsi32_si128(bits));
+  }
   static std::uint64_t total(Vector sums) {
     return static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));

@@ -2,9 +2,11 @@
 // once in short_routes_vector.h): each route and the space after it are one or
 // two loads, the digit test one mask, the sum of digit differences with the
 // route before one sum of absolute differences, and a rearrangement a
-// histogram of the digits that differ, packed into a 64-bit word. On the short routes of real tests
-// this costs about 60 instructions a route, where the block scans (digit_blocks.h), built for
-// routes of any length, cost six times that.
+// comparison of the two routes' digit counts, gathered in registers and packed
+// into a 64-bit word each, made on every route so that the transfer test is
+// one branch. On the short routes of real tests this costs a few dozen
+// instructions a route, where the block scans (digit_blocks.h), built for
+// routes of any length, cost several times that.
 #pragma once
 
 #include <cstddef>

@@ -13,31 +13,47 @@
 
 namespace vector_scan {
 
-// Each digit's field in a histogram of six bits a digit: no count of at most
-// kShortRouteDigits reaches the next field.
-constexpr std::uint64_t kDigitField[10] = {1ull << 0,  1ull << 6,  1ull << 12, 1ull << 18,
-                                           1ull << 24, 1ull << 30, 1ull << 36, 1ull << 42,
-                                           1ull << 48, 1ull << 54};
-
-inline std::uint64_t digitField(char digit) {
-  return kDigitField[static_cast<unsigned char>(digit) - '0'];
-}
-
-// Whether the digits of two routes are the same but for their order, looking
-// only at the positions `differing` (one bit a position) where they differ:
-// the histograms of those positions, each below 2^60, are equal exactly when
-// their difference, taken modulo 2^64, is 0.
-inline bool sameDigits(const char* earlier, const char* later, std::uint32_t differing) {
-  std::uint64_t difference = 0;
-  for (; differing != 0; differing &= differing - 1) {
-    int j = std::countr_zero(differing);
-    difference += digitField(later[j]) - digitField(earlier[j]);
+// The digits of a route in kVectors vectors, bytes beyond the route cleared,
+// as counts packed into a 64-bit word: two routes hold the same digits, in any
+// order, exactly when their words are equal. Digits pair up, 0 with 1, 2 with
+// 3 and so on: the characters of a pair differ only in their lowest bit. Each
+// byte weighs 1 when that bit is clear (an even digit) and kWeight when it is
+// set, and a sum of absolute differences against zero adds up the weights of
+// the bytes of each pair. No count reaches kWeight, so that the sum tells both
+// counts; no sum reaches 2^12, the field of a pair. Every byte is counted, so
+// that the cost is the same for every route and no branch depends on where two
+// routes differ.
+template <class V, std::size_t kVectors>
+std::uint64_t digitCounts(const typename V::Vector* route) {
+  using Vector = typename V::Vector;
+  constexpr unsigned kWeight = V::kWidth * kVectors + 1;
+  constexpr int kField = 12;
+  static_assert(kWeight * V::kWidth * kVectors < (1u << kField));
+  Vector pairOf[kVectors];
+  Vector weight[kVectors];
+  for (std::size_t v = 0; v < kVectors; ++v) {
+    pairOf[v] = V::both(route[v], V::splat(0xFE));
+    Vector odd = V::equal(V::both(route[v], V::splat(1)), V::splat(1));
+    weight[v] = V::either(V::both(odd, V::splat(kWeight - 1)), V::splat(1));
   }
-  return difference == 0;
+  Vector packed = V::zero();
+  for (int pair = 0; pair < 5; ++pair) {
+    Vector even = V::splat(static_cast<unsigned char>('0' + 2 * pair));
+    Vector sums = V::zero();
+    for (std::size_t v = 0; v < kVectors; ++v) {
+      Vector weights = V::both(V::equal(pairOf[v], even), weight[v]);
+      sums = V::sums(sums, V::differenceSums(weights, V::zero()));
+    }
+    packed = V::either(packed, V::shiftSumsLeft(sums, kField * pair));
+  }
+  return V::total(packed);
 }
 
 // Routes of `digitCount` digits in kVectors vectors each. Bytes beyond the
-// route are cleared in both routes, so that they add nothing to the sum.
+// route are cleared in both routes, so that they add nothing to the sum. The
+// transfer test is one branch on the combined test of the unit distance and
+// the digit counts, so that a route whose transfer is allowed either way costs
+// no misprediction.
 template <class V, std::size_t kVectors>
 class ShortRoutePass {
  public:
@@ -51,12 +67,13 @@ class ShortRoutePass {
       keep_[v] = V::firstBytes(std::min(digitCount - std::min(digitCount, start), V::kWidth));
       before_[v] = V::both(V::load(previous + V::kWidth * v), keep_[v]);
     }
+    countsBefore_ = digitCounts<V, kVectors>(before_);
   }
 
   // Takes the route at `data` when it is digits and a space (not beginning
   // with 0 when `stopAtLeadingZero`) that the route before may change to
   // (when `compare`); false when it needs a closer look.
-  bool take(const char* data, const char* beforeDigits, bool stopAtLeadingZero, bool compare) {
+  bool take(const char* data, bool stopAtLeadingZero, bool compare) {
     Vector route[kVectors];
     std::uint32_t digits = 0;
     for (std::size_t v = 0; v < kVectors; ++v) {
@@ -66,27 +83,33 @@ class ShortRoutePass {
     if ((digits & wanted_) != wanted_ || data[digitCount_] != ' ') return false;
     if (stopAtLeadingZero && data[0] == '0') return false;
     for (std::size_t v = 0; v < kVectors; ++v) route[v] = V::both(route[v], keep_[v]);
-    if (compare && !allowed(route, beforeDigits, data)) return false;
+    std::uint64_t counts = compare ? digitCounts<V, kVectors>(route) : 0;
+    if (compare && !allowed(route, counts)) return false;
     for (std::size_t v = 0; v < kVectors; ++v) before_[v] = route[v];
+    countsBefore_ = counts;
     return true;
   }
 
  private:
-  bool allowed(const Vector* route, const char* beforeDigits, const char* data) const {
-    std::uint64_t unitsApart = 0;
-    std::uint32_t equal = 0;
-    for (std::size_t v = 0; v < kVectors; ++v) {
-      unitsApart += V::total(V::differenceSums(route[v], before_[v]));
-      equal |=
-          static_cast<std::uint32_t>(V::bits(V::equal(route[v], before_[v])) << (V::kWidth * v));
+  bool allowed(const Vector* route, std::uint64_t counts) const {
+    Vector sums = V::differenceSums(route[0], before_[0]);
+    for (std::size_t v = 1; v < kVectors; ++v) {
+      sums = V::sums(sums, V::differenceSums(route[v], before_[v]));
     }
-    return unitsApart <= 1 || sameDigits(beforeDigits, data, ~equal & wanted_);
+    // Refused when both tests fail. Made in arithmetic, so that the compiler
+    // makes no branch of either test alone: x | -x has its top bit set
+    // exactly when x, below 2^63, is not 0.
+    std::uint64_t unitsBeyondOne = V::total(sums) >> 1;
+    std::uint64_t otherCounts = counts ^ countsBefore_;
+    return (((unitsBeyondOne | (0 - unitsBeyondOne)) & (otherCounts | (0 - otherCounts))) >> 63) ==
+           0;
   }
 
   std::size_t digitCount_;
   std::uint32_t wanted_;
   Vector keep_[kVectors];
   Vector before_[kVectors];
+  std::uint64_t countsBefore_;  // digitCounts() of the route before
 };
 
 template <class V, std::size_t kVectors>
@@ -99,7 +122,7 @@ std::size_t passRoutes(const char* data, std::size_t size, std::size_t digitCoun
   std::size_t passed = 0;
   // The loads read kLoaded bytes; the space may stand just beyond them.
   for (; size > kLoaded; data += unit, size -= unit) {
-    if (!routes.take(data, beforeDigits, stopAtLeadingZero, compare)) break;
+    if (!routes.take(data, stopAtLeadingZero, compare)) break;
     beforeDigits = data;
     ++passed;
   }

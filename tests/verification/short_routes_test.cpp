@@ -143,6 +143,56 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
   }
 }
 
+// Transfers between routes of one digit count that the packed digit counts
+// of the short-route scan would take for rearrangements if a count could
+// reach the weight of its pair's odd digit: 17 of one even digit weigh as
+// much as one of the odd digit after it at a weight of 17 (right for one
+// register, too small for two), 9 at a weight of 9. Each stands amid
+// rearrangements, which are allowed, so that the scan reaches it.
+struct CountCase {
+  const char* name;
+  std::string from;
+  std::string to;
+  VerdictKind kind;
+};
+
+TEST(ShortRoutesTest, DigitCountsAreNotMistakenAcrossPairs) {
+  const std::string ones14(14, '1');
+  const std::string ones6(6, '1');
+  const CountCase cases[] = {
+      {"two registers, 17 of a digit", std::string(17, '2') + "5" + ones14,
+       std::string(1, '3') + std::string(17, '4') + ones14, VerdictKind::WrongTransfer},
+      {"two registers, rearranged", std::string(17, '2') + "5" + ones14,
+       ones14 + "5" + std::string(17, '2'), VerdictKind::Accepted},
+      {"one register, 9 of a digit", std::string(9, '2') + "5" + ones6,
+       std::string(1, '3') + std::string(9, '4') + ones6, VerdictKind::WrongTransfer},
+      {"one register, rearranged", std::string(9, '2') + "5" + ones6,
+       ones6 + "5" + std::string(9, '2'), VerdictKind::Accepted},
+  };
+  for (const CountCase& c : cases) {
+    // from, its rearrangement and back, then the transfer, then on.
+    std::string rearranged(c.from.rbegin(), c.from.rend());
+    std::vector<std::string> routes = {c.from, rearranged, c.from, c.from, c.to, c.to, c.to};
+    const std::int32_t transfers = static_cast<std::int32_t>(routes.size() - 1);
+    TaskInput task =
+        makeTask(static_cast<std::int32_t>(c.from.size()), {routes.front()}, {routes.back()});
+    std::string output = std::to_string(transfers) + "\r\n" + routes.front();
+    for (std::size_t r = 1; r < routes.size(); ++r) output += " " + routes[r];
+    output += "\r\n";
+    const Verdict expected = reference::examine(output, task, transfers, {});
+    EXPECT_EQ(expected.kind, c.kind) << c.name;
+    forEverySplit(
+        [&](std::size_t block) {
+          TextFile file;
+          openMemory(file, output, block);
+          Verdict verdict = examineOutput(file, task, transfers, {});
+          EXPECT_TRUE(sameVerdict(verdict, expected)) << c.name << ": " << describeVerdict(verdict)
+                                                      << ", expected " << describeVerdict(expected);
+        },
+        kBlockSizes);
+  }
+}
+
 // The model's own verdicts on the valid trips, so that the comparison above
 // cannot pass on a model that judges nothing.
 TEST(ShortRoutesTest, TheValidTripsAreAccepted) {
