@@ -8,14 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-static uint64_t state;
-
-static uint64_t next(void) { /* xorshift64* */
-  state ^= state >> 12;
-  state ^= state << 25;
-  state ^= state >> 27;
-  return state * 2685821657736338717ull;
-}
+#include "random.h"
 
 static void writeRoutes(FILE* file, long digits, long count) {
   static char route[1 << 20];
