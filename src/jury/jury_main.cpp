@@ -1,13 +1,11 @@
 // verifier-jury: the jury's program. It computes the least number of
-// transfers of a task input, writes a correct answer, checks a jury's answer
-// and holds a task input to its strict format.
-#include "frontends/program_info.h"
+// transfers of a task input, writes a correct answer, checks a jury's answer,
+// holds a task input to its strict format and makes every system's package.
+// It starts as the front ends do.
+#include "frontends/front_end.h"
 #include "jury/commands.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
-  platform::startup();
-  std::vector<std::string> arguments = platform::arguments(argc, argv);
-  answerInformationRequest(arguments, "verifier-jury");
-  platform::exitProcess(runJuryCommand(arguments));
+  platform::exitProcess(runJuryCommand(startFrontEnd(argc, argv, "verifier-jury")));
 }
