@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "reading/scan_form.h"
-
-#ifdef VERIFIER_VECTOR_SCAN
-#include <emmintrin.h>
-#endif
+#include "reading/byte_codes.h"
+#include "reading/vector_sse2.h"
 
 namespace {
 
 #ifdef VERIFIER_VECTOR_SCAN
-std::int64_t lanesAdded(__m128i counts) {
-  __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-  return _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+using V = Sse2;
+
+std::int64_t lanesAdded(V::Vector counts) {
+  return static_cast<std::int64_t>(V::total(V::differenceSums(counts, V::zero())));
 }
 
 // Counts each digit in blocks of 16 bytes from `from`, at most 255 blocks (so
@@ -21,18 +19,18 @@ std::int64_t lanesAdded(__m128i counts) {
 // or a code-26 byte when `stopAtRouteEnd`. Gives where it stopped.
 const char* addBlockCounts(const char* from, std::size_t blocks, bool stopAtRouteEnd,
                            DigitProfile& profile) {
-  __m128i counts[10];
-  for (__m128i& count : counts) count = _mm_setzero_si128();
-  const __m128i space = _mm_set1_epi8(' ');
-  const __m128i endOfData = _mm_set1_epi8('\x1a');
+  V::Vector counts[10];
+  for (V::Vector& count : counts) count = V::zero();
+  const V::Vector space = V::splat(' ');
+  const V::Vector endOfData = V::splat(kEndOfData);
   const char* at = from;
-  for (std::size_t b = 0; b < blocks; ++b, at += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, endOfData));
-    if (stopAtRouteEnd && _mm_movemask_epi8(stops) != 0) break;
-    for (int v = 0; v < 10; ++v) {
-      __m128i digit = _mm_set1_epi8(static_cast<char>('0' + v));
-      counts[v] = _mm_sub_epi8(counts[v], _mm_cmpeq_epi8(bytes, digit));
+  for (std::size_t b = 0; b < blocks; ++b, at += V::kWidth) {
+    V::Vector bytes = V::load(at);
+    V::Vector stops = V::either(V::equal(bytes, space), V::equal(bytes, endOfData));
+    if (stopAtRouteEnd && V::bits(stops) != 0) break;
+    for (unsigned v = 0; v < 10; ++v) {
+      V::Vector digit = V::splat(static_cast<unsigned char>('0' + v));
+      counts[v] = V::minus(counts[v], V::equal(bytes, digit));
     }
   }
   std::int64_t atMost = 0;
@@ -52,7 +50,7 @@ void addByteCounts(std::string_view bytes, DigitProfile& profile) {
 }
 
 bool isRouteEnd(char c) {
-  return c == ' ' || c == '\x1a';
+  return c == ' ' || static_cast<unsigned char>(c) == kEndOfData;
 }
 
 }  // namespace
@@ -68,8 +66,8 @@ void addToProfile(std::string_view route, DigitProfile& profile) {
   const char* end = at + route.size();
 #ifdef VERIFIER_VECTOR_SCAN
   constexpr std::size_t kBlocksAtOnce = 255;
-  while (end - at >= 16) {
-    std::size_t blocks = std::min(kBlocksAtOnce, static_cast<std::size_t>(end - at) / 16);
+  while (end - at >= static_cast<std::ptrdiff_t>(V::kWidth)) {
+    std::size_t blocks = std::min(kBlocksAtOnce, static_cast<std::size_t>(end - at) / V::kWidth);
     at = addBlockCounts(at, blocks, false, profile);
   }
 #endif
@@ -80,10 +78,10 @@ const char* profileToRouteEnd(const char* from, const char* to, DigitProfile& pr
   const char* at = from;
 #ifdef VERIFIER_VECTOR_SCAN
   constexpr std::size_t kBlocksAtOnce = 255;
-  while (to - at >= 16) {
-    std::size_t blocks = std::min(kBlocksAtOnce, static_cast<std::size_t>(to - at) / 16);
+  while (to - at >= static_cast<std::ptrdiff_t>(V::kWidth)) {
+    std::size_t blocks = std::min(kBlocksAtOnce, static_cast<std::size_t>(to - at) / V::kWidth);
     const char* stop = addBlockCounts(at, blocks, true, profile);
-    bool stopped = stop != at + 16 * blocks;
+    bool stopped = stop != at + V::kWidth * blocks;
     at = stop;
     if (stopped) break;
   }
@@ -106,14 +104,11 @@ std::uint64_t digitDifferenceSum(const char* a, const char* b, std::size_t n) {
   std::uint64_t sum = 0;
   std::size_t j = 0;
 #ifdef VERIFIER_VECTOR_SCAN
-  __m128i sums = _mm_setzero_si128();
-  for (; j + 16 <= n; j += 16) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j));
-    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j));
-    sums = _mm_add_epi64(sums, _mm_sad_epu8(x, y));
+  V::Vector sums = V::zero();
+  for (; j + V::kWidth <= n; j += V::kWidth) {
+    sums = V::sums(sums, V::differenceSums(V::load(a + j), V::load(b + j)));
   }
-  sum = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  sum = V::total(sums);
 #endif
   for (; j < n; ++j) {
     int difference = static_cast<unsigned char>(a[j]) - static_cast<unsigned char>(b[j]);

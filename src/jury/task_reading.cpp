@@ -4,6 +4,7 @@
 
 #include "failure.h"
 #include "io_codes.h"
+#include "reading/byte_codes.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
 
@@ -53,7 +54,7 @@ void readRecordToken(TextFile& file, RecordSink& sink) {
     sink.keep(from, static_cast<std::size_t>(stop - from));
     file.consumeTo(stop);
     if (stop == to) continue;
-    if (*stop == '\x1a') break;
+    if (static_cast<unsigned char>(*stop) == kEndOfData) break;
     file.consumeByte();
     return;
   }
