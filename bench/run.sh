@@ -63,6 +63,7 @@ verifier=$work/build/verifier
 cc -O2 -o "$work/runner" "$bench/runner.c"
 cc -O2 -static -o "$work/trivial" "$bench/trivial.c"
 cc -O2 -static -o "$work/file_calls" "$bench/file_calls.c"
+cc -O2 -static-pie -fPIE -o "$work/file_calls_pie" "$bench/file_calls.c"
 cc -O2 -o "$work/generate" "$bench/generate.c"
 cc -O2 -o "$work/peak" "$bench/peak.c"
 
@@ -101,7 +102,8 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 programs=$work/programs
 fresh_copies() {
   rm -rf "$programs" && mkdir "$programs"
-  cp "$verifier" "$work/trivial" "$work/file_calls" "$(command -v wc)" "$programs/"
+  cp "$verifier" "$work/trivial" "$work/file_calls" "$work/file_calls_pie" "$(command -v wc)" \
+    "$programs/"
 }
 
 # side_by_side NAME COUNT TESTS OUTPUT INPUT ANSWER EXPECTED YARDSTICK...: runs
@@ -157,12 +159,19 @@ side_by_side "per run: K=4 N=50 Accepted / static C exit (x$runs, $tests tests)"
 side_by_side "per run: the same / C making only its file calls (x$runs, $tests tests)" "$runs" \
   "$tests" "$small/output.txt" "$small/input.txt" "$small/answer.txt" "$accepted" \
   file_calls 5 "$small/input.txt" "$small/output.txt" "$small/answer.txt"
+side_by_side "per run: the same / that C program static-pie (x$runs, $tests tests)" "$runs" \
+  "$tests" "$small/output.txt" "$small/input.txt" "$small/answer.txt" "$accepted" \
+  file_calls_pie 5 "$small/input.txt" "$small/output.txt" "$small/answer.txt"
 for k in "${typical_digits[@]}"; do
   typical=$work/typical-$k/{}
   side_by_side "typical: K=$k N=9000 ($(kib "$typical/output.txt")) Accepted / static C exit (x$runs, $tests tests)" \
     "$runs" "$tests" "$typical/output.txt" "$typical/input.txt" "$typical/answer.txt" "$accepted" \
     trivial
 done
+typical=$work/typical-11/{}
+side_by_side "typical: K=11 N=9000 / C making only its file calls, static-pie (x$runs, $tests tests)" \
+  "$runs" "$tests" "$typical/output.txt" "$typical/input.txt" "$typical/answer.txt" "$accepted" \
+  file_calls_pie 5 "$typical/input.txt" "$typical/output.txt" "$typical/answer.txt"
 run_in=$work
 side_by_side "per run, report on $disk / static C exit (x$runs, $tests tests)" "$runs" "$tests" \
   "$small/output.txt" "$small/input.txt" "$small/answer.txt" "$accepted" trivial

@@ -80,8 +80,9 @@ class BlockComparison {
   std::size_t round(std::size_t j, std::size_t size, DigitComparison& comparison) {
     BlockCounters<V> counters;
     while (counters.blocks <= kBlocksBeforeWrap - static_cast<int>(kVectors) && j + 64 <= size) {
-      add64(j, counters);
+      bool equal = add64(j, counters);
       j += 64;
+      if (equal) j = passEqualBlocks(j, size);
     }
     // Fewer than 64 bytes left: block by block.
     for (; counters.blocks < kBlocksBeforeWrap && j + V::kWidth <= size && j + 64 > size;
@@ -101,22 +102,48 @@ class BlockComparison {
   bool allDigits() const { return !copying || V::isZero(bad_); }
 
  private:
-  void add64(std::size_t j, BlockCounters<V>& counters) {
+  // Adds the 64 bytes at j; true when they equal those of the earlier route.
+  bool add64(std::size_t j, BlockCounters<V>& counters) {
     typename V::Vector before[kVectors], after[kVectors];
-    typename V::Vector equal = V::splat(0xFF);
-    for (std::size_t k = 0; k < kVectors; ++k) {
-      std::size_t at = j + k * V::kWidth;
-      before[k] = V::load(earlier_ + at);
-      after[k] = V::load(later_ + at);
-      if constexpr (copying) V::store(into_ + at, after[k]);
-      equal = V::both(equal, V::equal(before[k], after[k]));
+    if (loadEqualAt(earlier_ + j, later_ + j, copying ? into_ + j : nullptr, before, after)) {
+      return true;
     }
-    // Bytes equal to those of the earlier route, all digits, are digits.
-    if (V::bits(equal) == V::kAllBits) return;
     for (std::size_t k = 0; k < kVectors; ++k) {
       if constexpr (copying) bad_ = V::either(bad_, V::nonDigits(after[k]));
       counters.add(before[k], after[k]);
     }
+    return false;
+  }
+
+  // Loads (and copies) 64 bytes; true when they equal those of the earlier
+  // route, all digits, so that they are digits.
+  static bool loadEqualAt(const char* earlier, const char* later, char* into,
+                          typename V::Vector* before, typename V::Vector* after) {
+    typename V::Vector equal = V::splat(0xFF);
+    for (std::size_t k = 0; k < kVectors; ++k) {
+      before[k] = V::load(earlier + k * V::kWidth);
+      after[k] = V::load(later + k * V::kWidth);
+      if constexpr (copying) V::store(into + k * V::kWidth, after[k]);
+      equal = V::both(equal, V::equal(before[k], after[k]));
+    }
+    return V::bits(equal) == V::kAllBits;
+  }
+
+  // Passes (and copies) the 64-byte blocks from j on that equal those of the
+  // earlier route; gives where the first other one starts. The most common
+  // stretch of a long trip's routes, kept apart from the counters, which
+  // would otherwise take the registers of this loop; the pointers are held in
+  // locals, which the copy's stores cannot change.
+  [[gnu::noinline]] std::size_t passEqualBlocks(std::size_t j, std::size_t size) const {
+    const char* earlier = earlier_;
+    const char* later = later_;
+    char* into = into_;
+    typename V::Vector before[kVectors], after[kVectors];
+    while (j + 64 <= size &&
+           loadEqualAt(earlier + j, later + j, copying ? into + j : nullptr, before, after)) {
+      j += 64;
+    }
+    return j;
   }
 
   const char* earlier_;
