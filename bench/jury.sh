@@ -78,7 +78,7 @@ side_by_side() {
   done
   local peak
   peak=$("$work/peak" "$work/bin/verifier-jury" count "$task")
-  results+=("$name|$(printf '%s\n' "${ratios[@]}" | median)|$(printf '%s\n' "${own[@]}" | median)|$(printf '%s\n' "${theirs[@]}" | median)|$peak KiB|$(stat -c %s "$task") bytes|${ratios[*]}")
+  results+=("$name|$(printf '%s\n' "${ratios[@]}" | median)|$(printf '%s\n' "${own[@]}" | median)|$(printf '%s\n' "${theirs[@]}" | median)|${peak%% *} KiB ${peak#* }|$(stat -c %s "$task") bytes|${ratios[*]}")
 }
 
 echo "measuring ($repetitions repetitions)" >&2

@@ -3,8 +3,12 @@
  * its exit under ptrace), which counts only what the program touched since
  * its exec. The peak that wait4 gives a parent (ru_maxrss) also counts the
  * memory of the process before its exec, which after posix_spawn is that of
- * the parent itself. The command's standard output goes to /dev/null. Exits
- * with 1 when the command does not end with status 0.
+ * the parent itself. Beside it, "(anon N)": RssAnon as the program exits,
+ * the memory of its own (heap, stack, data written); the rest of VmHWM is
+ * the program file's pages mapped from the page cache, which the kernel maps
+ * in aligned windows around each page read, so that a few bytes of code more
+ * or less can move it by tens of KiB. The command's standard output goes to
+ * /dev/null. Exits with 1 when the command does not end with status 0.
  *
  *   peak COMMAND [argument...] */
 #define _GNU_SOURCE
@@ -17,17 +21,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-static long highWaterMark(pid_t child) {
+/* VmHWM and RssAnon of the held child, in KiB (-1 where not found). */
+static void memoryOf(pid_t child, long* peak, long* anon) {
   char path[64], line[256];
   snprintf(path, sizeof path, "/proc/%d/status", (int)child);
   FILE* status = fopen(path, "r");
-  long kib = -1;
-  if (status == NULL) return -1;
+  if (status == NULL) return;
   while (fgets(line, sizeof line, status) != NULL) {
-    if (strncmp(line, "VmHWM:", 6) == 0) kib = strtol(line + 6, NULL, 10);
+    if (strncmp(line, "VmHWM:", 6) == 0) *peak = strtol(line + 6, NULL, 10);
+    if (strncmp(line, "RssAnon:", 8) == 0) *anon = strtol(line + 8, NULL, 10);
   }
   fclose(status);
-  return kib;
 }
 
 int main(int argc, char** argv) {
@@ -44,7 +48,7 @@ int main(int argc, char** argv) {
     perror(argv[1]);
     _exit(127);
   }
-  long peak = -1;
+  long peak = -1, anon = -1;
   int status;
   /* The first stop is the exec itself. */
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return 1;
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
     if (WIFEXITED(status) || WIFSIGNALED(status)) break;
     pass = 0;
     if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
-      peak = highWaterMark(child);
+      memoryOf(child, &peak, &anon);
     } else if (WIFSTOPPED(status)) {
       pass = WSTOPSIG(status);  /* a signal for the program: passed on */
     }
@@ -65,6 +69,6 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s: the run did not end with status 0\n", argv[1]);
     return 1;
   }
-  printf("%ld\n", peak);
+  printf("%ld (anon %ld)\n", peak, anon);
   return 0;
 }
