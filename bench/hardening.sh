@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The cost of each hardening flag (cmake/hardening.cmake) on a run: the
-# program as shipped, every flag on, against the same program built without
-# that one flag, and against one built with none of them. Both programs of a
+# program with every flag on (static-pie too, which the release leaves out on
+# Linux: VERIFIER_STATIC_PIE), against the same program built without that one
+# flag, and against one built with none of them. Both programs of a
 # pair are run by `runner` in turns, the order reversed in every other
 # repetition, as bench/run.sh runs them: copied afresh into one folder of the
 # data directory's file system before every repetition, going round a
@@ -9,7 +10,7 @@
 # programs' median runs. Two cases: the per-run case (K = 4, N = 50) and a
 # realistic test (K = 11, N = 9000), both Accepted, report on tmpfs. The table
 # gives the median ratio over the repetitions. A first row compares the
-# shipped program with a copy of itself.
+# program with every flag on ("shipped" below) with a copy of itself.
 #
 #   bash bench/hardening.sh [SOURCE_TREE]
 #
@@ -39,10 +40,10 @@ build() {
   local omitted
   omitted=$(IFS=';'; echo "$*")
   cmake -S "$tree" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release -DVERIFIER_TESTS=OFF \
-    "-DVERIFIER_HARDENING_OMIT=$omitted" >/dev/null
+    -DVERIFIER_STATIC_PIE=ON "-DVERIFIER_HARDENING_OMIT=$omitted" >/dev/null
   cmake --build "$work/$name" --target "$program" -j "$(nproc)" >/dev/null
 }
-echo "building $program of $tree: as shipped, without each flag, without all" >&2
+echo "building $program of $tree: every flag on, without each flag, without all" >&2
 build all
 for flag in "${flags[@]}"; do build "no-$flag" "$flag"; done
 build none "${all_flags[@]}"
@@ -105,6 +106,6 @@ for name in copy "${flags[@]/#/no-}" none; do
   done
 done
 echo
-echo "shipped $program: $(stat -c %s "$work/all/$program") bytes unstripped"
+echo "$program with every flag on: $(stat -c %s "$work/all/$program") bytes unstripped"
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; $(uname -sr); load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "source: $tree ($(git -C "$tree" log -1 --format=%h 2>/dev/null || echo 'no git'))"

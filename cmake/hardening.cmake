@@ -5,13 +5,16 @@
 #
 # VERIFIER_HARDENING_OMIT names flags to leave out (a list of the names below),
 # so that the benchmark can measure what each one costs; a release leaves out
-# none. On Linux the pie flag makes the programs static-pie, loaded at a
-# random address in every run: it costs about 1 to 3 % of a run
-# (bench/README.md), now that the programs carry their own terminate handler
-# instead of the C++ runtime's, whose demangler alone was a third of the
-# relocations that every start applies.
+# none.
 set(VERIFIER_HARDENING_OMIT "" CACHE STRING
   "Hardening flags to leave out: pie, relro, stack-protector, fortify, stack-clash, cf-protection")
+# On Linux the pie flag makes the programs static-pie, loaded at a random
+# address in every run. It is off unless asked for: measured as a judge runs
+# the program, it costs 3.9 % of a small run and 3.4 % of a realistic one
+# (bench/README.md), more than the 3 % that this project spends on a random
+# load address, and glibc's static-pie start alone costs 3 % of a program that
+# only exits. On Windows the loader relocates the programs at no such cost.
+option(VERIFIER_STATIC_PIE "Link the Linux programs static-pie (a random load address)" OFF)
 
 if(VERIFIER_SANITIZE)
   return()
@@ -23,7 +26,9 @@ macro(verifier_hardening_flag name)
   endif()
 endmacro()
 set(VERIFIER_HARDENING_FLAGS)
-verifier_hardening_flag(pie)
+if(WIN32 OR VERIFIER_STATIC_PIE)
+  verifier_hardening_flag(pie)
+endif()
 verifier_hardening_flag(stack-protector)
 verifier_hardening_flag(fortify)
 if(NOT WIN32)

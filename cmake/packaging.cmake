@@ -43,8 +43,12 @@ else()
   configure_file(cmake/debian/changelog.in ${debian_doc}/changelog @ONLY)
   execute_process(COMMAND gzip -9nf ${debian_doc}/changelog COMMAND_ERROR_IS_FATAL ANY)
   configure_file(LICENSE ${debian_doc}/copyright COPYONLY)
-  configure_file(cmake/debian/lintian-overrides
-    ${VERIFIER_DEBIAN_FILES}/usr/share/lintian/overrides/verifier COPYONLY)
+  set(VERIFIER_LINTIAN_LINK_TAG statically-linked-binary)
+  if(pie IN_LIST VERIFIER_HARDENING_FLAGS)
+    set(VERIFIER_LINTIAN_LINK_TAG shared-library-lacks-prerequisites)
+  endif()
+  configure_file(cmake/debian/lintian-overrides.in
+    ${VERIFIER_DEBIAN_FILES}/usr/share/lintian/overrides/verifier @ONLY)
   configure_file(cmake/debian/cpack-project-config.cmake.in
     ${PROJECT_BINARY_DIR}/cpack-project-config.cmake @ONLY)
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-project-config.cmake)

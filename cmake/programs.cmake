@@ -2,10 +2,11 @@
 
 # verifier_program(TARGET): links TARGET as a shipped program and installs it.
 # The C++ runtime goes into the binary, so that it can be copied as it is into
-# a contest system's directory: static, or, on Linux with the pie flag,
-# static-pie (the position-independent form, whose load address is random in
-# every run), its relative relocations packed (DT_RELR, which the start-up code
-# of glibc 2.36 applies): 40 KB less per program than the usual table. Each
+# a contest system's directory: static, or, on Linux with the pie flag
+# (VERIFIER_STATIC_PIE, cmake/hardening.cmake), static-pie (the
+# position-independent form, whose load address is random in every run), its
+# relative relocations packed (DT_RELR, which the start-up code of glibc 2.36
+# applies): 40 KB less per program than the usual table. Each
 # program has its own terminate handler (src/terminate_handler.cpp) in place of
 # the C++ runtime's, and drops the code and data it never uses: a run is mostly
 # the host starting the program, and every relocation is applied in every run.

@@ -10,8 +10,8 @@
 # which functions are the project's own (those defined in the build tree's
 # objects) and which come from the C and C++ runtimes.
 #
-# Linux (readelf, objdump -d): static (static-pie when the build has its pie
-# flag), no executable stack or segment
+# Linux (readelf, objdump -d): static at a fixed address (static-pie when the
+# build asked for it), no executable stack or segment
 # that is both writable and executable, full RELRO (read-only after
 # relocation, bound at start), stack protector (project functions that check
 # a canary), _FORTIFY_SOURCE (project functions that call a checked __*_chk
@@ -35,9 +35,13 @@ trap 'rm -rf "$work"' EXIT
 find "$build/CMakeFiles" \( -name '*.o' -o -name '*.obj' \) -print0 |
   xargs -0 "${tools}nm" --defined-only -j | grep -v -e '^\.' -e ':$' -e '^$' | sort -u >"$work/symbols"
 
-# Whether the build made static-pie programs (its pie flag, cmake/hardening.cmake).
-pie=yes
-grep -Eq '^VERIFIER_HARDENING_OMIT:[A-Z]+=(.*;)?pie(;|$)' "$build/CMakeCache.txt" && pie=no
+# Whether the build made static-pie programs (asked for with VERIFIER_STATIC_PIE
+# and its pie flag not left out, cmake/hardening.cmake).
+pie=no
+if grep -Eqi '^VERIFIER_STATIC_PIE:BOOL=(on|yes|true|y|1)$' "$build/CMakeCache.txt" &&
+  ! grep -Eq '^VERIFIER_HARDENING_OMIT:[A-Z]+=(.*;)?pie(;|$)' "$build/CMakeCache.txt"; then
+  pie=yes
+fi
 
 failures=0
 fail() {
@@ -108,7 +112,7 @@ for program in verifier verifier-testlib verifier-ejudge verifier-kattis verifie
       has static-pie eval "grep -q 'Type: *DYN' <<<\"\$headers\" && grep -q 'FLAGS_1.*PIE' <<<\"\$headers\" &&
         ! grep -q -e INTERP -e '(NEEDED)' <<<\"\$headers\""
     else
-      has "static (pie left out)" eval "grep -q 'Type: *EXEC' <<<\"\$headers\" &&
+      has static eval "grep -q 'Type: *EXEC' <<<\"\$headers\" &&
         ! grep -q -e INTERP -e '(NEEDED)' <<<\"\$headers\""
     fi
     has "stack RW" grep -Eq 'GNU_STACK( +0x[0-9a-f]+){5} RW ' <<<"$headers"
