@@ -169,9 +169,9 @@ for k in "${typical_digits[@]}"; do
     trivial
 done
 typical=$work/typical-11/{}
-side_by_side "typical: K=11 N=9000 / C making only its file calls, static-pie (x$runs, $tests tests)" \
+side_by_side "typical: K=11 N=9000 / C making only its file calls (x$runs, $tests tests)" \
   "$runs" "$tests" "$typical/output.txt" "$typical/input.txt" "$typical/answer.txt" "$accepted" \
-  file_calls_pie 5 "$typical/input.txt" "$typical/output.txt" "$typical/answer.txt"
+  file_calls 5 "$typical/input.txt" "$typical/output.txt" "$typical/answer.txt"
 run_in=$work
 side_by_side "per run, report on $disk / static C exit (x$runs, $tests tests)" "$runs" "$tests" \
   "$small/output.txt" "$small/input.txt" "$small/answer.txt" "$accepted" trivial
