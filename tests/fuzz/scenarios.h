@@ -28,6 +28,13 @@ struct Scenario {
   }
 };
 
+// The first route of the scenario of equal stretches: 200 digits.
+inline const std::string kStretchRoute = [] {
+  std::string route;
+  for (int i = 0; i < 20; ++i) route += "1234567890";
+  return route;
+}();
+
 inline const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> all = {
       // The task of most end-to-end fixtures, and that of the example.
@@ -52,6 +59,9 @@ inline const std::vector<Scenario>& scenarios() {
        {"1234567890123456789012345678901234567890123456789012345678901234567890"},
        {"1239567890123456789012345678901234567890123456789012345678901234568840"},
        3},
+      // Routes of three 64-byte blocks and a tail, so that a stretch of
+      // blocks equal to the route before goes on past its first block.
+      {"equal stretches", 200, {kStretchRoute}, {kStretchRoute.substr(0, 195) + "76891"}, 2},
       {"large digit count", 40, {std::string(40, '1')}, {std::string(39, '1') + "2"}, 1},
       {"largest digit count", 2147483646, {"1"}, {"1"}, 0},
       {"beyond the route table", 1, {"1"}, {"2"}, 9001},
