@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "failure.h"
+#include "reading/every_split.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
-#include "reading/scan_forms.h"
 
 namespace {
 
@@ -59,18 +59,17 @@ const LineCase kLineCases[] = {
 };
 
 TEST_F(ReaderTest, ReadLineStopsAtTheLineBreakAndLeavesIt) {
-  for (ScanForm path : scanForms()) {
-    UsingScanForm using_(path);
-    for (const LineCase& c : kLineCases) {
-      for (std::size_t block : kBlockSizes) {
-        TextFile file;
-        openMemory(file, c.data, block);
-        EXPECT_EQ(readLine(file), c.line)
-            << c.name << ", block " << block << ", " << scanFormName(path);
-        EXPECT_EQ(readRest(file), c.afterwards) << c.name << ", block " << block;
-        EXPECT_TRUE(atEnd(file));
-      }
-    }
+  for (const LineCase& c : kLineCases) {
+    SCOPED_TRACE(c.name);
+    forEverySplit(
+        [&](std::size_t block) {
+          TextFile file;
+          openMemory(file, c.data, block);
+          EXPECT_EQ(readLine(file), c.line);
+          EXPECT_EQ(readRest(file), c.afterwards);
+          EXPECT_TRUE(atEnd(file));
+        },
+        kBlockSizes);
   }
 }
 
@@ -104,24 +103,23 @@ TEST_F(ReaderTest, ASettledSinkLeavesTheLineWhereAGatheringOneDoes) {
   cases.push_back({"ManyLoneCrs", crs + "\r\nz", digits, "\r\nz"});
   cases.push_back(
       {"CrBeforeLfAfterAVector", std::string(70, 'a') + "\r\n", std::string(70, 'a'), "\r\n"});
-  for (ScanForm path : scanForms()) {
-    UsingScanForm using_(path);
-    for (const LineCase& c : cases) {
-      for (std::size_t block : kBlockSizes) {
-        for (bool atOnce : {true, false}) {
-          TextFile file;
-          openMemory(file, c.data, block);
-          SettlingSink sink(atOnce);
-          readLine(file, sink);
-          EXPECT_EQ(readRest(file), c.afterwards)
-              << c.name << ", block " << block << ", " << scanFormName(path);
-          // What it gathered before it settled is the start of the line.
-          EXPECT_EQ(c.line.substr(0, sink.gathered.size()), sink.gathered) << c.name;
-          if (atOnce) {
-            EXPECT_EQ(sink.pieces, 0) << c.name;
-          }
-        }
-      }
+  for (const LineCase& c : cases) {
+    for (bool atOnce : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.name << (atOnce ? ", settled at once" : ""));
+      forEverySplit(
+          [&](std::size_t block) {
+            TextFile file;
+            openMemory(file, c.data, block);
+            SettlingSink sink(atOnce);
+            readLine(file, sink);
+            EXPECT_EQ(readRest(file), c.afterwards);
+            // What it gathered before it settled is the start of the line.
+            EXPECT_EQ(c.line.substr(0, sink.gathered.size()), sink.gathered);
+            if (atOnce) {
+              EXPECT_EQ(sink.pieces, 0);
+            }
+          },
+          kBlockSizes);
     }
   }
 }
@@ -161,25 +159,23 @@ TEST_F(ReaderTest, ASinkThatFindsTheStopsGetsTheLineAndLeavesItAsAGatheringOne) 
   cases.push_back({"SettlesBeforeTheLastByte", std::string(70, 'a') + "b\r\n",
                    std::string(70, 'a') + "b", "\r\n"});
   cases.push_back({"SettlesBeforeALoneCr", "ab\rc\r\n", "abc", "\r\n"});
-  for (ScanForm path : scanForms()) {
-    UsingScanForm using_(path);
-    for (const LineCase& c : cases) {
-      for (std::size_t block : kBlockSizes) {
-        for (int settleAt : {-1, static_cast<int>('b')}) {
-          TextFile file;
-          openMemory(file, c.data, block);
-          StopFindingSink sink(settleAt);
-          readLine(file, sink);
-          SCOPED_TRACE(testing::Message() << c.name << ", block " << block << ", settling at "
-                                          << settleAt << ", " << scanFormName(path));
-          EXPECT_EQ(readRest(file), c.afterwards);
-          if (settleAt < 0) {
-            EXPECT_EQ(sink.gathered, c.line);
-          } else {
-            EXPECT_EQ(sink.gathered, c.line.substr(0, c.line.find('b')));
-          }
-        }
-      }
+  for (const LineCase& c : cases) {
+    for (int settleAt : {-1, static_cast<int>('b')}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", settling at " << settleAt);
+      forEverySplit(
+          [&](std::size_t block) {
+            TextFile file;
+            openMemory(file, c.data, block);
+            StopFindingSink sink(settleAt);
+            readLine(file, sink);
+            EXPECT_EQ(readRest(file), c.afterwards);
+            if (settleAt < 0) {
+              EXPECT_EQ(sink.gathered, c.line);
+            } else {
+              EXPECT_EQ(sink.gathered, c.line.substr(0, c.line.find('b')));
+            }
+          },
+          kBlockSizes);
     }
   }
 }
@@ -209,28 +205,32 @@ TEST_F(ReaderTest, TheEndOfTheDataStays) {
 }
 
 TEST_F(ReaderTest, ReadIntegerSkipsEveryBlankAndEndsTokensAtBlanks) {
-  for (std::size_t block : kBlockSizes) {
-    TextFile file;
-    openMemory(file,
-               " \t12\r\n\n-3\x01$1F\x0b"
-               "7",
-               block);
-    EXPECT_EQ(readInteger(file), 12);
-    EXPECT_EQ(readInteger(file), -3);
-    EXPECT_EQ(readInteger(file), 31);
-    EXPECT_EQ(readInteger(file), 7);
-    EXPECT_EQ(readInteger(file), 0);
-  }
+  forEverySplit(
+      [](std::size_t block) {
+        TextFile file;
+        openMemory(file,
+                   " \t12\r\n\n-3\x01$1F\x0b"
+                   "7",
+                   block);
+        EXPECT_EQ(readInteger(file), 12);
+        EXPECT_EQ(readInteger(file), -3);
+        EXPECT_EQ(readInteger(file), 31);
+        EXPECT_EQ(readInteger(file), 7);
+        EXPECT_EQ(readInteger(file), 0);
+      },
+      kBlockSizes);
 }
 
 TEST_F(ReaderTest, ReadIntegerTakesAtMost32Bytes) {
-  for (std::size_t block : kBlockSizes) {
-    TextFile file;
-    openMemory(file, std::string(32, '0') + "7 9", block);
-    EXPECT_EQ(readInteger(file), 0);
-    EXPECT_EQ(readInteger(file), 7);
-    EXPECT_EQ(readInteger(file), 9);
-  }
+  forEverySplit(
+      [](std::size_t block) {
+        TextFile file;
+        openMemory(file, std::string(32, '0') + "7 9", block);
+        EXPECT_EQ(readInteger(file), 0);
+        EXPECT_EQ(readInteger(file), 7);
+        EXPECT_EQ(readInteger(file), 9);
+      },
+      kBlockSizes);
 }
 
 TEST_F(ReaderTest, ReadIntegerStopsAtCode26) {
@@ -264,12 +264,15 @@ TEST_F(ReaderTest, SkipLineEndsAtALineFeedOnly) {
       {"ab\r\ncd", "cd"}, {"ab\ncd", "cd"}, {"ab\rcd\nef", "ef"}, {"ab", ""}, {"ab\x1a\ncd", ""},
   };
   for (const auto& c : cases) {
-    for (std::size_t block : kBlockSizes) {
-      TextFile file;
-      openMemory(file, c.data, block);
-      skipLine(file);
-      EXPECT_EQ(readRest(file), c.rest) << c.data << ", block " << block;
-    }
+    SCOPED_TRACE(c.data);
+    forEverySplit(
+        [&](std::size_t block) {
+          TextFile file;
+          openMemory(file, c.data, block);
+          skipLine(file);
+          EXPECT_EQ(readRest(file), c.rest);
+        },
+        kBlockSizes);
   }
 }
 
