@@ -13,7 +13,8 @@ set(VERIFIER_HARDENING_OMIT "" CACHE STRING
 # the program, it costs 3.9 % of a small run and 3.4 % of a realistic one
 # (bench/README.md), more than the 3 % that this project spends on a random
 # load address, and glibc's static-pie start alone costs 3 % of a program that
-# only exits. On Windows the loader relocates the programs at no such cost.
+# only exits. The Windows programs keep their random base, which the system's
+# loader applies (its cost there is not measured).
 option(VERIFIER_STATIC_PIE "Link the Linux programs static-pie (a random load address)" OFF)
 
 if(VERIFIER_SANITIZE)
