@@ -17,6 +17,8 @@
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "${1:-$bench/..}" && pwd)
+# shellcheck source=bench/common.sh
+source "$bench/common.sh"
 repetitions=${BENCH_REPETITIONS:-7}
 runs=${BENCH_LARGE_RUNS:-3}
 bytes=${BENCH_BYTES:-100000000}
@@ -65,7 +67,6 @@ spread cr-runs-after-digits runs $((bytes / 3 / (transfers + 1) - 1)) "$transfer
 spread cr-at-random-places random $((bytes * 4 / 5 / (transfers + 1) - 1)) "$transfers"
 cat "$work"/*.txt "$work/trip/output.txt" >/dev/null  # page cache
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # The task and answer of a row: its own for a spread trip, else the trip's.
 task() { if [ -d "$work/$1" ]; then echo "$work/$1"; else echo "$work/trip"; fi; }
 verdict() { (cd "$work/run" && "$1" 5 "$3/input.txt" "$2" "$3/answer.txt" &&
@@ -86,9 +87,9 @@ for name in lone-crs random blanks cr-after-every-byte trip-k10 cr-after-every-b
       "$work/valid-verifier" 5 "$work/trip/input.txt" "$work/trip/output.txt" \
       "$work/trip/answer.txt" -- \
       "$work/other-verifier" 5 "$dir/input.txt" "$output" "$dir/answer.txt")
-    ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.2f", b / a }')")
-    own+=("$(awk -v t="$own_s" -v n="$runs" 'BEGIN { printf "%.4f", t / n }')")
-    theirs+=("$(awk -v t="$theirs_s" -v n="$runs" 'BEGIN { printf "%.4f", t / n }')")
+    ratios+=("$(quotient "$own_s" "$theirs_s" 2)")
+    own+=("$(quotient "$own_s" "$runs" 4)")
+    theirs+=("$(quotient "$theirs_s" "$runs" 4)")
   done
   printf '| %s MB of %s | %s | %s | %s | %s | %s |\n' "$(($(stat -c %s "$output") / 1000000))" \
     "$name" "$(verdict "$work/other-verifier" "$output" "$dir")" "$(printf '%s\n' "${ratios[@]}" | median)" \

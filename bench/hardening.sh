@@ -21,6 +21,8 @@
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "${1:-$bench/..}" && pwd)
+# shellcheck source=bench/common.sh
+source "$bench/common.sh"
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-2000}
 tests=${BENCH_TESTS:-16}
@@ -59,7 +61,6 @@ for ((t = 0; t < tests; ++t)); do
   "$work/generate" trip "$quick/typical/$t" 11 9000 $((21000 + t))
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # compare NAME CASE: the shipped program against the build NAME on the tests
 # in $quick/CASE; prints the median ratio (shipped / NAME), the median
@@ -81,9 +82,9 @@ compare() {
     measured=$(cd "$quick/run" && "$work/runner" "${order[@]}" "$runs" "$work/programs/other" \
       "${arguments[@]}" -- "$work/programs/shipped" "${arguments[@]}")
     read -r _ _ _ _ theirs_s own_s <<<"$measured"  # the medians of the runs
-    ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.4f", b / a }')")
-    own+=("$(awk -v t="$own_s" 'BEGIN { printf "%.6f", t }')")
-    theirs+=("$(awk -v t="$theirs_s" 'BEGIN { printf "%.6f", t }')")
+    ratios+=("$(quotient "$own_s" "$theirs_s" 4)")
+    own+=("$(quotient "$own_s" 1 6)")
+    theirs+=("$(quotient "$theirs_s" 1 6)")
   done
   echo "$(printf '%s\n' "${ratios[@]}" | median) $(printf '%s\n' "${own[@]}" | median)" \
     "$(printf '%s\n' "${theirs[@]}" | median) ${ratios[*]}"

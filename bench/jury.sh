@@ -21,6 +21,8 @@
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "${1:-$bench/..}" && pwd)
+# shellcheck source=bench/common.sh
+source "$bench/common.sh"
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-1000}
 large_runs=${BENCH_LARGE_RUNS:-5}
@@ -46,7 +48,6 @@ for ((i = 1; i <= large_tasks; ++i)); do
   cat "$work/large-$i.txt" >/dev/null  # into the page cache
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # fresh PROGRAM...: copies each program afresh into $work/bin.
 fresh() {
@@ -72,9 +73,9 @@ side_by_side() {
     measured=$("$work/runner" "${order[@]}" "$count" "$work/bin/$(basename "$yardstick")" \
       "${arguments[@]}" -- "$work/bin/verifier-jury" count "$task")
     read -r theirs_s own_s _ _ <<<"$measured"
-    ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.3f", b / a }')")
-    own+=("$(awk -v t="$own_s" -v n="$count" 'BEGIN { printf "%.6f", t / n }')")
-    theirs+=("$(awk -v t="$theirs_s" -v n="$count" 'BEGIN { printf "%.6f", t / n }')")
+    ratios+=("$(quotient "$own_s" "$theirs_s" 3)")
+    own+=("$(quotient "$own_s" "$count" 6)")
+    theirs+=("$(quotient "$theirs_s" "$count" 6)")
   done
   local peak
   peak=$("$work/peak" "$work/bin/verifier-jury" count "$task")

@@ -36,6 +36,8 @@
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "${1:-$bench/..}" && pwd)
+# shellcheck source=bench/common.sh
+source "$bench/common.sh"
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-2000}
 tests=${BENCH_TESTS:-16}
@@ -94,7 +96,6 @@ fi
 accepted=$(printf '5 - \xcf\xf0\xe0\xe2\xe8\xeb\xfc\xed\xe0 \xe2\xb3' | od -An -tx1)
 wrong_count=$(printf '0 - \xcd\xe5\xef\xf0\xe0\xe2\xe8\xeb\xfc\xed\xe0 ' | od -An -tx1)
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The programs as a contest system has them: copied afresh, all into one
 # folder, before every repetition. A yardstick named by a path is copied as
@@ -134,9 +135,9 @@ side_by_side() {
     # The medians of the runs: a run that another process on the machine
     # delays moves a total, not a median.
     read -r _ _ _ _ theirs_s own_s <<<"$measured"
-    ratios+=("$(awk -v a="$theirs_s" -v b="$own_s" 'BEGIN { printf "%.3f", b / a }')")
-    own+=("$(awk -v t="$own_s" 'BEGIN { printf "%.6f", t }')")
-    theirs+=("$(awk -v t="$theirs_s" 'BEGIN { printf "%.6f", t }')")
+    ratios+=("$(quotient "$own_s" "$theirs_s" 3)")
+    own+=("$(quotient "$own_s" 1 6)")
+    theirs+=("$(quotient "$theirs_s" 1 6)")
   done
   local peak yardstick_peak first=(5 "${input//\{\}/0}" "${output//\{\}/0}" "${answer//\{\}/0}")
   peak=$(cd "$run" && "$work/peak" "$programs/verifier" "${first[@]}")
@@ -175,7 +176,6 @@ side_by_side "typical: K=11 N=9000 / C making only its file calls (x$runs, $test
 run_in=$work
 side_by_side "per run, report on $disk / static C exit (x$runs, $tests tests)" "$runs" "$tests" \
   "$small/output.txt" "$small/input.txt" "$small/answer.txt" "$accepted" trivial
-typical=$work/typical-11/{}
 side_by_side "typical K=11 N=9000, report on $disk / static C exit (x$runs, $tests tests)" "$runs" \
   "$tests" "$typical/output.txt" "$typical/input.txt" "$typical/answer.txt" "$accepted" trivial
 if [ "${BENCH_ONLY:-}" != per-run ]; then

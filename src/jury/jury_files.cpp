@@ -85,14 +85,22 @@ std::string countMismatch(std::int32_t juryCount, const JuryTask& task) {
          leastAnswerText(task);
 }
 
+// The task with its routes whole, when it has an answer that the checker can
+// examine; else null, with the reason.
+std::unique_ptr<JuryTask> readAnswerableTask(const std::string& taskInput, std::string& reason) {
+  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, TripNeed::Routes, reason);
+  if (!task) return nullptr;
+  reason = answerProblem(*task);
+  if (!reason.empty()) return nullptr;
+  return task;
+}
+
 }  // namespace
 
 bool writeAnswerFile(const std::string& taskInput, const std::string& answerFile, LineEnds ends,
                      std::string& reason) {
-  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, TripNeed::Routes, reason);
+  std::unique_ptr<JuryTask> task = readAnswerableTask(taskInput, reason);
   if (!task) return false;
-  reason = answerProblem(*task);
-  if (!reason.empty()) return false;
   try {
     HostOutput output(answerFile);
     writeAnswer(*task, output, ends);
@@ -108,10 +116,8 @@ bool writeAnswerFile(const std::string& taskInput, const std::string& answerFile
 
 bool checkAnswerFile(const std::string& taskInput, const std::string& juryAnswer,
                      std::string& message) {
-  std::unique_ptr<JuryTask> task = readJuryTask(taskInput, TripNeed::Routes, message);
+  std::unique_ptr<JuryTask> task = readAnswerableTask(taskInput, message);
   if (!task) return false;
-  message = answerProblem(*task);
-  if (!message.empty()) return false;
   try {
     TextFile file;
     std::int32_t juryCount = readJuryAnswer(file, juryAnswer, task->routes.digitCount);
