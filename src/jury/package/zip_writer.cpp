@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -102,7 +102,7 @@ std::uint32_t modeOf(const fs::path& file) {
   return (perms & fs::perms::owner_exec) != fs::perms::none ? 0755u : 0644u;
 }
 
-bool addEntry(std::ofstream& out, const fs::path& folder, const fs::path& name,
+bool addEntry(std::string& out, const fs::path& folder, const fs::path& name,
               std::vector<Entry>& entries, std::uint64_t& offset, std::string& reason) {
   std::string bytes;
   if (!readFile(folder / name, bytes, reason)) return false;
@@ -112,7 +112,8 @@ bool addEntry(std::ofstream& out, const fs::path& folder, const fs::path& name,
   put32(header, 0x04034b50);
   putCommon(header, entry);
   header += entry.name;
-  out << header << bytes;
+  out += header;
+  out += bytes;
   offset += header.size() + bytes.size();
   if (offset > 0xFFFFFFFFu || entries.size() >= 0xFFFF) {
     reason = "the zip would outgrow 4 GiB or 65535 files";
@@ -127,19 +128,15 @@ bool addEntry(std::ofstream& out, const fs::path& folder, const fs::path& name,
 bool writeZip(const fs::path& folder, const fs::path& zip, std::string& reason) {
   const std::vector<fs::path> files = sortedFiles(folder, reason);
   if (!reason.empty()) return false;
-  std::ofstream out(zip, std::ios::binary | std::ios::trunc);
+  // Built whole in memory, so that a failure leaves no part of a zip behind.
+  std::string out;
   std::vector<Entry> entries;
   std::uint64_t offset = 0;
   for (const fs::path& name : files) {
     if (!addEntry(out, folder, name, entries, offset, reason)) return false;
   }
-  out << centralDirectory(entries, static_cast<std::uint32_t>(offset));
-  out.close();
-  if (!out) {
-    reason = "cannot write \"" + zip.generic_string() + "\"";
-    return false;
-  }
-  return true;
+  out += centralDirectory(entries, static_cast<std::uint32_t>(offset));
+  return writeFile(zip, out, Mode::Data, reason);
 }
 
 }  // namespace package
