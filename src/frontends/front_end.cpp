@@ -153,6 +153,13 @@ std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view p
   return arguments;
 }
 
+std::vector<std::string> startFrontEnd(int argc, char** argv, const ProgramText& text) {
+  platform::startup();
+  std::vector<std::string> arguments = platform::arguments(argc, argv);
+  answerInformationRequest(arguments, text);
+  return arguments;
+}
+
 void runExitStatusChecker(int argc, char** argv, const std::string& program,
                           const ExitStatuses& statuses) {
   std::vector<std::string> arguments = startFrontEnd(argc, argv, program);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "failure.h"
+#include "frontends/program_info.h"
 #include "verdict/verdict.h"
 
 // The outcomes that the checker conventions tell apart. CheckFailed is the
@@ -77,6 +78,8 @@ bool writeStandardOutput(const std::string& text);
 // The start of every front end's run: the host's start-up, the arguments and
 // the answer to --version and --help (program_info.h). Gives the arguments.
 std::vector<std::string> startFrontEnd(int argc, char** argv, std::string_view program);
+// The same for a program that gives its --help texts itself.
+std::vector<std::string> startFrontEnd(int argc, char** argv, const ProgramText& text);
 
 // The exit status of each outcome, for conventions that tell outcomes apart by
 // the exit status alone.

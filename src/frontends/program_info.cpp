@@ -37,31 +37,39 @@ constexpr ProgramInfo kPrograms[] = {
     {"verifier-cms", "input correct_output contestant_output",
      "1.0 or 0.0 on the standard output, the message on the standard error stream, exit\n"
      "status 0; exit status 1 when the jury's files are at fault.\n"},
-    {"verifier-jury",
-     "count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT JURY_ANSWER |\n"
-     "       validate [TASK_INPUT | --problem-package] |\n"
-     "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT",
-     "count: the least number of transfers on the standard output. answer: a correct\n"
-     "output (the count and an optimal trip, lines ended by CR LF) on the standard output.\n"
-     "check: status 0 when the jury answer's count is the least and its trip, if any, is\n"
-     "accepted. validate: status 0 when the task input has the strict format; 42 or 43\n"
-     "with --problem-package. package: every system's package of the tests in TESTS, written\n"
-     "into OUT. A task input not named is the standard input. Status 1 with the\n"
-     "reason on the standard error stream when a command fails, 2 for a wrong call.\n",
-     "Computes and checks the jury's answers of the city-route transfer task: the least\n"
-     "number of transfers, an optimal trip, the strict format of a task input.\n"},
 };
 
-std::string helpText(std::string_view program) {
+std::string helpText(std::string_view program, std::string_view usage, std::string_view outcomes,
+                     std::string_view summary) {
   std::string text = std::string(program) + " " VERIFIER_VERSION "\n";
-  for (const ProgramInfo& info : kPrograms) {
-    if (info.program != program) continue;
-    text += std::string(info.summary.empty() ? kCheckingSummary : info.summary) + "\n";
-    text += "usage: " + usageLine(program) + "\n";
-    text += "       " + std::string(program) + " --version | --help\n\n";
-    text += info.outcomes;
-  }
+  text += std::string(summary.empty() ? kCheckingSummary : summary) + "\n";
+  text += "usage: " + std::string(program) + " " + std::string(usage) + "\n";
+  text += "       " + std::string(program) + " --version | --help\n\n";
+  text += outcomes;
   return text;
+}
+
+// Writes the text asked for, if any, and ends the process.
+void answerWith(const std::vector<std::string>& arguments, std::string_view program,
+                const std::string& help) {
+  if (arguments.empty()) return;
+  std::string text;
+  if (arguments[0] == "--version") {
+    text = std::string(program) + " " VERIFIER_VERSION "\n";
+  } else if (arguments[0] == "--help") {
+    text = help;
+  } else {
+    return;
+  }
+  platform::Handle handle = 0;
+  bool written = platform::standardOutput(handle) == 0 &&
+                 platform::write(handle, text.data(), text.size()) == 0;
+  platform::exitProcess(written ? 0 : 1);
+}
+
+// Only these two arguments ask for a text: every other run goes on at once.
+bool asksForText(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && (arguments[0] == "--version" || arguments[0] == "--help");
 }
 
 }  // namespace
@@ -74,17 +82,16 @@ std::string usageLine(std::string_view program) {
 }
 
 void answerInformationRequest(const std::vector<std::string>& arguments, std::string_view program) {
-  if (arguments.empty()) return;
-  std::string text;
-  if (arguments[0] == "--version") {
-    text = std::string(program) + " " VERIFIER_VERSION "\n";
-  } else if (arguments[0] == "--help") {
-    text = helpText(program);
-  } else {
-    return;
+  if (!asksForText(arguments)) return;
+  for (const ProgramInfo& info : kPrograms) {
+    if (info.program != program) continue;
+    answerWith(arguments, program, helpText(program, info.usage, info.outcomes, info.summary));
   }
-  platform::Handle handle = 0;
-  bool written = platform::standardOutput(handle) == 0 &&
-                 platform::write(handle, text.data(), text.size()) == 0;
-  platform::exitProcess(written ? 0 : 1);
+  answerWith(arguments, program, helpText(program, "", "", ""));
+}
+
+void answerInformationRequest(const std::vector<std::string>& arguments, const ProgramText& text) {
+  if (!asksForText(arguments)) return;
+  answerWith(arguments, text.program,
+             helpText(text.program, text.usage, text.outcomes, text.summary));
 }

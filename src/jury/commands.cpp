@@ -5,7 +5,6 @@
 
 #include "decimal_text.h"
 #include "frontends/front_end.h"
-#include "frontends/program_info.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/package/package_command.h"
@@ -65,29 +64,73 @@ int validateCommand(const std::vector<std::string>& files) {
   return valid ? kCommandDone : kCommandFailed;
 }
 
+int packageCommand(const std::vector<std::string>& arguments) {
+  std::string message;
+  std::vector<std::string> notes;
+  const int status = package::runPackageCommand(arguments, message, notes);
+  for (const std::string& note : notes) writeError(note);
+  if (!message.empty()) writeError(message);
+  return status;
+}
+
+std::string taskInputArgument() {
+  return "[TASK_INPUT]";
+}
+std::string checkArguments() {
+  return "TASK_INPUT JURY_ANSWER";
+}
+std::string validateArguments() {
+  return "[TASK_INPUT | --problem-package]";
+}
+
+// One row a command: its name, its arguments for the usage line, its help,
+// how many file arguments it takes (a command that reads options of its own
+// takes any), and what runs it.
 struct Command {
   std::string_view name;
+  std::string (*arguments)();
+  std::string_view help;
   std::size_t leastFiles;
   std::size_t mostFiles;
   int (*run)(const std::vector<std::string>& files);
 };
 
-constexpr Command kCommands[] = {
-    {"count", 0, 1, countCommand},
-    {"answer", 0, 1, answerCommand},
-    {"check", 2, 2, checkCommand},
-    {"validate", 0, 1, validateCommand},
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+const Command kCommands[] = {
+    {"count", taskInputArgument,
+     "the least number of transfers on the standard output; the entries that no trip can use\n"
+     "on the standard error stream",
+     0, 1, countCommand},
+    {"answer", taskInputArgument,
+     "a correct output (the count and an optimal trip, lines ended by CR LF) on the\n"
+     "standard output",
+     0, 1, answerCommand},
+    {"check", checkArguments,
+     "status 0 when the jury answer's count is the least and its trip, if any, is accepted", 2, 2,
+     checkCommand},
+    {"validate", validateArguments,
+     "status 0 when the task input has the strict format; 42 or 43 with --problem-package", 0, 1,
+     validateCommand},
+    {"package", package::packageArguments,
+     "every system's package of the tests in TESTS, written into OUT/NAME (and OUT/NAME.zip)\n"
+     "whole or not at all; the entries of TESTS that it leaves out on the standard error\n"
+     "stream. Limits not given are derived from the tests",
+     0, kAny, packageCommand},
 };
+
+std::string usageText() {
+  std::string text;
+  for (const Command& command : kCommands) {
+    if (!text.empty()) text += " |\n       ";
+    text += std::string(command.name) + " " + command.arguments();
+  }
+  return text;
+}
 
 }  // namespace
 
 int runJuryCommand(const std::vector<std::string>& arguments) {
-  if (!arguments.empty() && arguments[0] == "package") {
-    std::string message;
-    int status = package::runPackageCommand({arguments.begin() + 1, arguments.end()}, message);
-    if (!message.empty()) writeError(message);
-    return status;
-  }
   if (!arguments.empty()) {
     std::vector<std::string> files(arguments.begin() + 1, arguments.end());
     bool packageValidator =
@@ -100,6 +143,21 @@ int runJuryCommand(const std::vector<std::string>& arguments) {
       return command.run(files);
     }
   }
-  writeError("usage: " + usageLine(kProgram));
+  writeError("usage: " + std::string(kProgram) + " " + usageText());
   return kWrongCall;
+}
+
+ProgramText juryProgramText() {
+  std::string outcomes;
+  for (const Command& command : kCommands) {
+    outcomes += std::string(command.name) + ": " + std::string(command.help) + ".\n";
+  }
+  outcomes += package::packageFormatsHelp();
+  outcomes +=
+      "A task input not named is the standard input. Status 1 with the reason on the\n"
+      "standard error stream when a command fails, 2 for a wrong call.\n";
+  return {std::string(kProgram), usageText(), outcomes,
+          "Computes and checks the jury's answers of the city-route transfer task: the least\n"
+          "number of transfers, an optimal trip, the strict format of a task input, and every\n"
+          "system's package of a task's tests.\n"};
 }

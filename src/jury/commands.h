@@ -1,17 +1,14 @@
 // The commands of the jury's program, from the arguments after its name to
-// the exit status.
+// the exit status: one table that the calls, the usage and the help read.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Exit statuses: the command did its work, it failed (the reason is on the
-// standard error stream), the call was wrong (the usage is).
-constexpr int kCommandDone = 0;
-constexpr int kCommandFailed = 1;
-constexpr int kWrongCall = 2;
-// The statuses of a problem package's input validator.
-constexpr int kInputValid = 42;
-constexpr int kInputInvalid = 43;
+#include "frontends/program_info.h"
+#include "jury/command_status.h"
 
 int runJuryCommand(const std::vector<std::string>& arguments);
+
+// The program's usage and help texts, made from the command table.
+ProgramText juryProgramText();

@@ -7,5 +7,5 @@
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
-  platform::exitProcess(runJuryCommand(startFrontEnd(argc, argv, "verifier-jury")));
+  platform::exitProcess(runJuryCommand(startFrontEnd(argc, argv, juryProgramText())));
 }

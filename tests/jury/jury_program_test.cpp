@@ -22,10 +22,12 @@ struct ProgramCase {
 };
 
 const std::string kUsage =
-    "usage: verifier-jury count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT "
-    "JURY_ANSWER |\n"
+    "usage: verifier-jury count [TASK_INPUT] |\n"
+    "       answer [TASK_INPUT] |\n"
+    "       check TASK_INPUT JURY_ANSWER |\n"
     "       validate [TASK_INPUT | --problem-package] |\n"
-    "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT\n";
+    "       package --format problem-package|cms|ejudge --name NAME [--time-limit SECONDS] "
+    "[--memory-limit MIB] [--programs DIR] TESTS OUT\n";
 
 // A least count of 899999 transfers on 100000-digit routes.
 const std::string kFarTask =

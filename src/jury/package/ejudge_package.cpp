@@ -1,11 +1,11 @@
 // The problem folder of ejudge's advanced layout (problems/NAME/):
-//   NAME/problem.cfg              the problem section to paste into serve.cfg
+//   NAME/problem.cfg              the problem section to paste into serve.cfg, with
+//                                 the limits
 //   NAME/tests/NNN.dat, NNN.ans   the tests under ejudge's numbered names, from 001
 //   NAME/verifier-ejudge          the checker, named by check_cmd
 #include <cstdio>
 #include <string>
 
-#include "jury/package/package_files.h"
 #include "jury/package/package_formats.h"
 #include "jury/package/problem_yaml.h"
 
@@ -19,23 +19,31 @@ std::string numbered(std::size_t i) {
   return text;
 }
 
-std::string problemSection(const PackageRequest& request) {
-  const std::string title = problemTitle(request.problemYaml, request.name);
+std::string problemSection(const PackageRequest& request, const Limits& limits) {
+  const std::string title = problemTitle(request.tests.problemYaml, request.name);
+  const std::string memory = std::to_string(limits.memoryMib) + "M";
   return "[problem]\nshort_name = \"" + request.name + "\"\nlong_name = " + quotedValue(title) +
          "\nuse_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
-         "corr_sfx = \".ans\"\ncheck_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n";
+         "corr_sfx = \".ans\"\ncheck_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n"
+         "time_limit_millis = " +
+         std::to_string(limits.timeMilliseconds) + "\nmax_vm_size = " + memory +
+         "\nmax_stack_size = " + memory + "\nmax_file_size = " + std::to_string(limits.outputMib) +
+         "M\n";
 }
 
 }  // namespace
 
-bool writeEjudgePackage(const PackageRequest& request, std::string& reason) {
-  const TestPaths paths = [](std::size_t i, const TestCase&) {
-    const std::string base = "tests/" + numbered(i);
-    return std::pair{fs::path(base + ".dat"), fs::path(base + ".ans")};
-  };
-  return writeTests(request, paths, false, LineEnds::CrLf, reason) &&
-         writeFile(request.folder / "problem.cfg", problemSection(request), Mode::Data, reason) &&
-         copyProgram(request, "verifier-ejudge", "verifier-ejudge", reason);
+bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
+  const TestLayout layout{[](std::size_t i, const TestCase&) {
+                            const std::string base = "tests/" + numbered(i);
+                            return std::pair{fs::path(base + ".dat"), fs::path(base + ".ans")};
+                          },
+                          false, LineEnds::CrLf};
+  TestSizes sizes;
+  if (!writeTests(request, folder, layout, sizes, reason)) return false;
+  const Limits limits = limitsFor(sizes, request.given);
+  return folder.writeFile("problem.cfg", problemSection(request, limits), Mode::Data, reason) &&
+         copyProgram(request, folder, "verifier-ejudge", "verifier-ejudge", reason);
 }
 
 }  // namespace package

@@ -1,7 +1,9 @@
-// verifier-jury package --format FORMAT --name NAME [--programs DIR] TESTS OUT
+// verifier-jury package --format FORMAT --name NAME [--time-limit SECONDS]
+//   [--memory-limit MIB] [--programs DIR] TESTS OUT
 //
 // Writes OUT/NAME/, the task's package for one contest system, from the
-// organiser's tests, and for the problem package format also OUT/NAME.zip.
+// organiser's tests, and for a zipped format also OUT/NAME.zip: whole or not
+// at all, and nothing but these two.
 #pragma once
 
 #include <string>
@@ -9,12 +11,18 @@
 
 namespace package {
 
-// The command's usage line.
-std::string packageUsage();
+// The command's arguments as its usage line gives them, the formats taken
+// from their table.
+std::string packageArguments();
 
-// Runs the command on the arguments after "package". Returns the exit
-// status: 0 when the package is written, 1 with `message` when it is not (a
-// fault in the tests or in writing), 2 with `message` on a wrong call.
-int runPackageCommand(const std::vector<std::string>& arguments, std::string& message);
+// One line of help for each format.
+std::string packageFormatsHelp();
+
+// Runs the command on the arguments after "package". Returns the jury's exit
+// status (command_status.h): done, failed with `message`, or a wrong call
+// with `message`. `notes` learns the entries of TESTS that the package
+// leaves out.
+int runPackageCommand(const std::vector<std::string>& arguments, std::string& message,
+                      std::vector<std::string>& notes);
 
 }  // namespace package

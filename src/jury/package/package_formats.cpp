@@ -1,14 +1,16 @@
 #include "jury/package/package_formats.h"
 
-#include "jury/package/package_files.h"
-
 namespace package {
 
 const std::vector<PackageFormat>& packageFormats() {
   static const std::vector<PackageFormat> formats{
-      {"problem-package", {"verifier-kattis", "verifier-jury"}, writeProblemPackage},
-      {"cms", {"verifier-cms"}, writeCmsPackage},
-      {"ejudge", {"verifier-ejudge"}, writeEjudgePackage},
+      {"problem-package",
+       "Kattis, DOMjudge",
+       {"verifier-kattis", "verifier-jury"},
+       true,
+       writeProblemPackage},
+      {"cms", "CMS", {"verifier-cms"}, false, writeCmsPackage},
+      {"ejudge", "ejudge", {"verifier-ejudge"}, false, writeEjudgePackage},
   };
   return formats;
 }
@@ -20,27 +22,35 @@ const PackageFormat* findFormat(const std::string& name) {
   return nullptr;
 }
 
-bool writeTests(const PackageRequest& request, const TestPaths& paths, bool lfInput, LineEnds ends,
-                std::string& reason) {
-  for (std::size_t i = 0; i < request.cases.size(); ++i) {
-    const auto [input, answer] = paths(i, request.cases[i]);
-    const fs::path inputFile = request.folder / input;
-    const bool copied = lfInput ? copyWithLfEnds(request.cases[i].input, inputFile, reason)
-                                : copyFile(request.cases[i].input, inputFile, Mode::Data, reason);
-    if (!copied) return false;
-    const fs::path answerFile = request.folder / answer;
-    if (!makeFolderOf(answerFile, reason)) return false;
-    if (!writeAnswerFile(inputFile.string(), answerFile.string(), ends, reason)) {
-      reason = answerFile.generic_string() + ": " + reason;
+bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestLayout& layout,
+                TestSizes& sizes, std::string& reason) {
+  const std::vector<TestCase>& cases = request.tests.cases;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto [input, answer] = layout.paths(i, cases[i]);
+    const bool copied = layout.lfInput ? folder.copyWithLfEnds(cases[i].input, input, reason)
+                                       : folder.copyFile(cases[i].input, input, Mode::Data, reason);
+    if (!copied || !folder.prepare(answer, reason)) return false;
+    const fs::path answerFile = folder.pathOf(answer);
+    if (!writeAnswerFile(folder.pathOf(input).string(), answerFile.string(), layout.ends, reason)) {
+      reason = cases[i].input.generic_string() + ": " + reason;
       return false;
     }
+    if (!folder.add(answer, Mode::Data, reason)) return false;
+    const std::uintmax_t answerBytes = folder.sizeOf(answer);
+    if (layout.largestAnswer != 0 && answerBytes > layout.largestAnswer) {
+      reason = cases[i].input.generic_string() + ": its answer of " + std::to_string(answerBytes) +
+               " bytes is larger than the format takes (" + std::to_string(layout.largestAnswer) +
+               " bytes)";
+      return false;
+    }
+    sizes.add(folder.sizeOf(input), answerBytes);
   }
   return true;
 }
 
-bool copyProgram(const PackageRequest& request, const std::string& program, const fs::path& to,
-                 std::string& reason) {
-  return copyFile(request.programs / program, request.folder / to, Mode::Executable, reason);
+bool copyProgram(const PackageRequest& request, StagedFolder& folder, const std::string& program,
+                 const fs::path& to, std::string& reason) {
+  return folder.copyFile(request.programs / program, to, Mode::Executable, reason);
 }
 
 }  // namespace package

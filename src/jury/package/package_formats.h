@@ -1,21 +1,26 @@
 // The package formats that `verifier-jury package` writes: one table that
-// the command, its usage text and the tests read.
+// the command, its usage and help text and the tests read.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "jury/jury_files.h"
+#include "jury/package/package_limits.h"
 #include "jury/package/package_request.h"
+#include "jury/package/staged_folder.h"
 
 namespace package {
 
 struct PackageFormat {
   const char* name;                   // as given to --format
+  const char* system;                 // the contest systems that import it, for the help
   std::vector<const char*> programs;  // the shipped programs that it takes
-  bool (*write)(const PackageRequest& request, std::string& reason);
+  bool zipped;                        // NAME.zip of the folder goes beside it
+  bool (*write)(const PackageRequest& request, StagedFolder& folder, std::string& reason);
 };
 
 const std::vector<PackageFormat>& packageFormats();
@@ -27,17 +32,26 @@ const PackageFormat* findFormat(const std::string& name);
 // place in the request (0 for the first).
 using TestPaths = std::function<std::pair<fs::path, fs::path>(std::size_t, const TestCase&)>;
 
-// Writes every test of the request at its paths: the input copied (with LF
-// line ends when `lfInput`), the answer made from it with `ends`.
-bool writeTests(const PackageRequest& request, const TestPaths& paths, bool lfInput, LineEnds ends,
-                std::string& reason);
+// How a format holds its tests: the input copied as it is or with LF line
+// ends, the answer made from it with `ends`, and the largest answer it takes
+// (0: any).
+struct TestLayout {
+  TestPaths paths;
+  bool lfInput;
+  LineEnds ends;
+  std::uintmax_t largestAnswer = 0;
+};
 
-// Copies a shipped program into the package with mode 755.
-bool copyProgram(const PackageRequest& request, const std::string& program, const fs::path& to,
-                 std::string& reason);
+// Writes every test of the request; `sizes` learns the size of each.
+bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestLayout& layout,
+                TestSizes& sizes, std::string& reason);
 
-bool writeProblemPackage(const PackageRequest& request, std::string& reason);
-bool writeCmsPackage(const PackageRequest& request, std::string& reason);
-bool writeEjudgePackage(const PackageRequest& request, std::string& reason);
+// Copies a shipped program into the package as a program.
+bool copyProgram(const PackageRequest& request, StagedFolder& folder, const std::string& program,
+                 const fs::path& to, std::string& reason);
+
+bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason);
+bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason);
+bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder, std::string& reason);
 
 }  // namespace package

@@ -1,57 +1,82 @@
 // The problem package format (Kattis, DOMjudge), in the layout that the
 // format's package verifier and DOMjudge's import read:
 //   NAME/problem.yaml                        the authors' settings, validation: custom
+//   NAME/.timelimit                          the time limit in seconds
+//   NAME/domjudge-problem.ini                DOMjudge's id and label of the problem: NAME
 //   NAME/problem_statement/                  the authors' statement, when given
 //   NAME/data/sample|secret/T.in, T.ans      LF line ends
 //   NAME/input_validators/verifier/          build, run, verifier-jury
 //   NAME/output_validators/verifier/         build, run, verifier-kattis
 //   NAME/submissions/accepted/solution.cpp   a reference solution
-// and NAME.zip of the same files beside the folder.
-#include <system_error>
-
-#include "jury/package/package_files.h"
+// and NAME.zip of the same files beside the folder (package_command.cpp).
 #include "jury/package/package_formats.h"
 #include "jury/package/package_texts.h"
 #include "jury/package/problem_yaml.h"
-#include "jury/package/zip_writer.h"
 
 namespace package {
 
 namespace {
 
-bool writeValidator(const PackageRequest& request, const fs::path& folder,
+// The format's package verifier refuses a larger answer file.
+constexpr std::uintmax_t kLargestAnswer = std::uintmax_t{1000} << 20;
+// A zip holds 65535 entries; the files other than tests stay far below this.
+constexpr std::size_t kZipEntries = 65535;
+constexpr std::size_t kFilesBesideTests = 64;
+
+bool writeValidator(const PackageRequest& request, StagedFolder& folder, const fs::path& path,
                     const std::string& program, const texts::ValidatorScripts& scripts,
                     std::string& reason) {
-  return writeFile(request.folder / folder / "build", scripts.build, Mode::Executable, reason) &&
-         writeFile(request.folder / folder / "run", scripts.run, Mode::Executable, reason) &&
-         copyProgram(request, program, folder / program, reason);
+  return folder.writeFile(path / "build", scripts.build, Mode::Executable, reason) &&
+         folder.writeFile(path / "run", scripts.run, Mode::Executable, reason) &&
+         copyProgram(request, folder, program, path / program, reason);
 }
 
-bool writeStatement(const PackageRequest& request, std::string& reason) {
-  const fs::path statement = request.tests / "problem_statement";
-  std::error_code error;
-  if (!fs::is_directory(statement, error)) return true;
-  return copyFolder(statement, request.folder / "problem_statement", reason);
+bool writeStatement(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
+  for (const StatementFile& file : request.tests.statement) {
+    if (!folder.copyFile(file.source, "problem_statement" / file.name, Mode::Data, reason)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// DOMjudge takes the problem's id and label from this file, not from the
+// zip's file name.
+std::string domjudgeIni(const std::string& name) {
+  return "externalid = " + name + "\nshort-name = " + name + "\n";
 }
 
 }  // namespace
 
-bool writeProblemPackage(const PackageRequest& request, std::string& reason) {
-  const TestPaths paths = [](std::size_t, const TestCase& test) {
-    const fs::path base = fs::path("data") / test.group / test.name;
-    return std::pair{fs::path(base.string() + ".in"), fs::path(base.string() + ".ans")};
-  };
-  const std::string yaml = completeProblemYaml(request.problemYaml, request.name);
-  return writeTests(request, paths, true, LineEnds::Lf, reason) &&
-         writeFile(request.folder / "problem.yaml", yaml, Mode::Data, reason) &&
-         writeStatement(request, reason) &&
-         writeValidator(request, "input_validators/verifier", "verifier-jury",
+bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
+  const std::size_t entries = 2 * request.tests.cases.size() + request.tests.statement.size();
+  if (entries + kFilesBesideTests > kZipEntries) {
+    reason = "the package would hold " + std::to_string(entries) +
+             " test and statement files, more than its zip can (" +
+             std::to_string(kZipEntries - kFilesBesideTests) + " beside the package's own)";
+    return false;
+  }
+  const TestLayout layout{
+      [](std::size_t, const TestCase& test) {
+        const fs::path base = fs::path("data") / test.group / test.name;
+        return std::pair{fs::path(base.string() + ".in"), fs::path(base.string() + ".ans")};
+      },
+      true, LineEnds::Lf, kLargestAnswer};
+  TestSizes sizes;
+  if (!writeTests(request, folder, layout, sizes, reason)) return false;
+  const Limits limits = limitsFor(sizes, request.given);
+  const std::string yaml = completeProblemYaml(request.tests.problemYaml, request.name);
+  return folder.writeFile("problem.yaml", yaml, Mode::Data, reason) &&
+         folder.writeFile(".timelimit", secondsText(limits.timeMilliseconds) + "\n", Mode::Data,
+                          reason) &&
+         folder.writeFile("domjudge-problem.ini", domjudgeIni(request.name), Mode::Data, reason) &&
+         writeStatement(request, folder, reason) &&
+         writeValidator(request, folder, "input_validators/verifier", "verifier-jury",
                         texts::inputValidator(), reason) &&
-         writeValidator(request, "output_validators/verifier", "verifier-kattis",
+         writeValidator(request, folder, "output_validators/verifier", "verifier-kattis",
                         texts::outputValidator(), reason) &&
-         writeFile(request.folder / "submissions/accepted/solution.cpp", texts::referenceSolution(),
-                   Mode::Data, reason) &&
-         writeZip(request.folder, request.folder.parent_path() / (request.name + ".zip"), reason);
+         folder.writeFile("submissions/accepted/solution.cpp", texts::referenceSolution(),
+                          Mode::Data, reason);
 }
 
 }  // namespace package

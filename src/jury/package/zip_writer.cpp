@@ -3,30 +3,47 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include "jury/package/package_files.h"
 
 namespace package {
 
 namespace {
 
-std::uint32_t crc32(const std::string& bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> entries{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      entries[n] = c;
+constexpr std::uint32_t kLocalHeader = 0x04034b50;
+constexpr std::uint32_t kCentralHeader = 0x02014b50;
+constexpr std::uint32_t kEndOfCentralDirectory = 0x06054b50;
+constexpr std::uint32_t kVersion = 20;         // 2.0: folders, stored files
+constexpr std::uint32_t kMadeByUnix = 3 << 8;  // the external attributes are Unix modes
+constexpr std::uint32_t kUtf8Names = 1 << 11;  // general purpose flag bit 11
+constexpr std::uint32_t kDosDate = (0 << 9) | (1 << 5) | 1;  // 1980-01-01
+constexpr std::uint32_t kRegularFile = 0100000;
+constexpr std::uint64_t kLargestZip = 0xFFFFFFFFu;
+constexpr std::size_t kLargestEntryCount = 0xFFFF;
+constexpr std::size_t kBlockBytes = 1 << 16;
+
+class Crc32 {
+ public:
+  void update(const char* data, std::size_t size) {
+    static const std::array<std::uint32_t, 256> table = [] {
+      std::array<std::uint32_t, 256> entries{};
+      for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        entries[n] = c;
+      }
+      return entries;
+    }();
+    for (std::size_t i = 0; i < size; ++i) {
+      c_ = table[(c_ ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (c_ >> 8);
     }
-    return entries;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (char byte : bytes) c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
+  }
+  std::uint32_t value() const { return c_ ^ 0xFFFFFFFFu; }
+
+ private:
+  std::uint32_t c_ = 0xFFFFFFFFu;
+};
 
 void put16(std::string& out, std::uint32_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
@@ -40,17 +57,26 @@ void put32(std::string& out, std::uint32_t value) {
 
 struct Entry {
   std::string name;
-  std::uint32_t crc = 0, size = 0, offset = 0, mode = 0;
+  std::uint32_t mode = 0;
+  std::uint32_t size = 0;
+  std::uint32_t crc = 0;
+  std::uint32_t offset = 0;
 };
 
+std::uint32_t flagsOf(const Entry& entry) {
+  const bool beyondAscii = std::any_of(entry.name.begin(), entry.name.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+  return beyondAscii ? kUtf8Names : 0;
+}
+
 // The fields that the local header and the central directory share: version
-// needed, flags, method (stored), time, date (1980-01-01), CRC and sizes.
+// needed, flags, method (stored), time, date, CRC, sizes and the name's length.
 void putCommon(std::string& out, const Entry& entry) {
-  put16(out, 20);
+  put16(out, kVersion);
+  put16(out, flagsOf(entry));
   put16(out, 0);
   put16(out, 0);
-  put16(out, 0);
-  put16(out, (1 << 5) | 1);
+  put16(out, kDosDate);
   put32(out, entry.crc);
   put32(out, entry.size);
   put32(out, entry.size);
@@ -58,22 +84,29 @@ void putCommon(std::string& out, const Entry& entry) {
   put16(out, 0);
 }
 
+std::string localHeader(const Entry& entry) {
+  std::string out;
+  put32(out, kLocalHeader);
+  putCommon(out, entry);
+  return out + entry.name;
+}
+
 std::string centralDirectory(const std::vector<Entry>& entries, std::uint32_t start) {
   std::string out;
   for (const Entry& entry : entries) {
-    put32(out, 0x02014b50);
-    put16(out, (3 << 8) | 20);  // made by Unix, so the modes count
+    put32(out, kCentralHeader);
+    put16(out, kMadeByUnix | kVersion);
     putCommon(out, entry);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, 0);
-    put32(out, (0100000u | entry.mode) << 16);
+    put16(out, 0);  // comment length
+    put16(out, 0);  // disk number
+    put16(out, 0);  // internal attributes
+    put32(out, (kRegularFile | entry.mode) << 16);
     put32(out, entry.offset);
     out += entry.name;
   }
   const auto count = static_cast<std::uint32_t>(entries.size());
   const auto size = static_cast<std::uint32_t>(out.size());
-  put32(out, 0x06054b50);
+  put32(out, kEndOfCentralDirectory);
   put32(out, 0);
   put16(out, count);
   put16(out, count);
@@ -83,60 +116,93 @@ std::string centralDirectory(const std::vector<Entry>& entries, std::uint32_t st
   return out;
 }
 
-std::vector<fs::path> sortedFiles(const fs::path& folder, std::string& reason) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->is_regular_file()) files.push_back(fs::relative(it->path(), folder));
+// The entries in name order, their sizes and offsets laid out; false when
+// the zip could not hold them.
+bool layOut(const StagedFolder& folder, std::vector<Entry>& entries, std::string& reason) {
+  for (const PackageFile& file : folder.files()) {
+    const std::uintmax_t size = folder.sizeOf(file.name);
+    if (size > kLargestZip) {
+      reason = '"' + file.name.generic_string() + "\" is larger than a zip's 4 GiB";
+      return false;
+    }
+    entries.push_back({file.name.generic_string(), file.mode == Mode::Executable ? 0755u : 0644u,
+                       static_cast<std::uint32_t>(size), 0, 0});
   }
-  if (error) reason = "cannot read the folder \"" + folder.generic_string() + "\"";
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-    return a.generic_string() < b.generic_string();
-  });
-  return files;
-}
-
-std::uint32_t modeOf(const fs::path& file) {
-  const fs::perms perms = fs::status(file).permissions();
-  return (perms & fs::perms::owner_exec) != fs::perms::none ? 0755u : 0644u;
-}
-
-bool addEntry(std::string& out, const fs::path& folder, const fs::path& name,
-              std::vector<Entry>& entries, std::uint64_t& offset, std::string& reason) {
-  std::string bytes;
-  if (!readFile(folder / name, bytes, reason)) return false;
-  Entry entry{name.generic_string(), crc32(bytes), static_cast<std::uint32_t>(bytes.size()),
-              static_cast<std::uint32_t>(offset), modeOf(folder / name)};
-  std::string header;
-  put32(header, 0x04034b50);
-  putCommon(header, entry);
-  header += entry.name;
-  out += header;
-  out += bytes;
-  offset += header.size() + bytes.size();
-  if (offset > 0xFFFFFFFFu || entries.size() >= 0xFFFF) {
-    reason = "the zip would outgrow 4 GiB or 65535 files";
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  if (entries.size() > kLargestEntryCount) {
+    reason =
+        "the package holds " + std::to_string(entries.size()) + " files, more than a zip's 65535";
     return false;
   }
-  entries.push_back(entry);
+  std::uint64_t offset = 0, directory = 22;
+  for (Entry& entry : entries) {
+    entry.offset = static_cast<std::uint32_t>(offset);
+    offset += 30 + entry.name.size() + entry.size;
+    directory += 46 + entry.name.size();
+    if (offset + directory > kLargestZip) {
+      reason = "the package's files come to 4 GiB or more, more than a zip holds";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies one file into the zip behind its local header, and takes its CRC.
+bool copyEntry(const fs::path& from, Entry& entry, std::ofstream& zip, std::string& reason) {
+  std::ifstream in(from, std::ios::binary);
+  std::vector<char> block(kBlockBytes);
+  Crc32 crc;
+  std::uint64_t copied = 0;
+  const std::streampos header = zip.tellp();
+  const std::string placeholder = localHeader(entry);
+  zip.write(placeholder.data(), static_cast<std::streamsize>(placeholder.size()));
+  while (in && zip) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const auto count = static_cast<std::size_t>(in.gcount());
+    crc.update(block.data(), count);
+    zip.write(block.data(), static_cast<std::streamsize>(count));
+    copied += count;
+  }
+  if (!zip) {
+    reason = "cannot write the zip";
+    return false;
+  }
+  if (!in.eof() || copied != entry.size) {
+    reason = "cannot read \"" + from.generic_string() + "\" whole";
+    return false;
+  }
+  entry.crc = crc.value();
+  const std::string finished = localHeader(entry);
+  const std::streampos end = zip.tellp();
+  zip.seekp(header);
+  zip.write(finished.data(), static_cast<std::streamsize>(finished.size()));
+  zip.seekp(end);
   return true;
 }
 
 }  // namespace
 
-bool writeZip(const fs::path& folder, const fs::path& zip, std::string& reason) {
-  const std::vector<fs::path> files = sortedFiles(folder, reason);
-  if (!reason.empty()) return false;
-  // Built whole in memory, so that a failure leaves no part of a zip behind.
-  std::string out;
+bool writeZip(const StagedFolder& folder, const fs::path& zip, std::string& reason) {
   std::vector<Entry> entries;
-  std::uint64_t offset = 0;
-  for (const fs::path& name : files) {
-    if (!addEntry(out, folder, name, entries, offset, reason)) return false;
+  if (!layOut(folder, entries, reason)) return false;
+  std::ofstream out(zip, std::ios::binary | std::ios::trunc);
+  for (Entry& entry : entries) {
+    if (!copyEntry(folder.pathOf(entry.name), entry, out, reason)) return false;
   }
-  out += centralDirectory(entries, static_cast<std::uint32_t>(offset));
-  return writeFile(zip, out, Mode::Data, reason);
+  std::uint32_t start = 0;
+  if (!entries.empty()) {
+    start = entries.back().offset + 30 + static_cast<std::uint32_t>(entries.back().name.size()) +
+            entries.back().size;
+  }
+  const std::string directory = centralDirectory(entries, start);
+  out.write(directory.data(), static_cast<std::streamsize>(directory.size()));
+  out.close();
+  if (!out) {
+    reason = "cannot write \"" + zip.generic_string() + "\"";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace package

@@ -76,11 +76,13 @@ check_problem_package() {
 check_problem_folder() {
   local folder=$1 expected test
   expected=$(
+    printf '644 .timelimit\n'
     # shellcheck disable=SC2086 # test_names is a list of words
     for test in sample/01-example $(printf 'secret/%s ' $test_names); do
       printf '644 data/%s.ans\n644 data/%s.in\n' "$test" "$test"
     done
-    printf '%s\n' "755 input_validators/verifier/build" "755 input_validators/verifier/run" \
+    printf '%s\n' "644 domjudge-problem.ini" \
+      "755 input_validators/verifier/build" "755 input_validators/verifier/run" \
       "755 input_validators/verifier/verifier-jury" "755 output_validators/verifier/build" \
       "755 output_validators/verifier/run" "755 output_validators/verifier/verifier-kattis" \
       "644 problem.yaml" "644 problem_statement/problem.en.tex" \
@@ -94,6 +96,11 @@ check_problem_folder() {
   ! grep -rlq $'\r' "$folder/data" || fail "data with CR in it: $(grep -rl $'\r' "$folder/data")"
   grep -qx 'validation: custom' "$folder/problem.yaml" || fail "problem.yaml: no validation: custom"
   grep -qx 'name: Trip to school' "$folder/problem.yaml" || fail "problem.yaml: the authors' name lost"
+  # DOMjudge's id and label of the problem, whatever the zip is called; the
+  # time limit that DOMjudge and the statement read.
+  [ "$(cat "$folder/domjudge-problem.ini")" = $'externalid = schooltrip\nshort-name = schooltrip' ] ||
+    fail "domjudge-problem.ini holds $(cat "$folder/domjudge-problem.ini")"
+  [ "$(cat "$folder/.timelimit")" = 1 ] || fail ".timelimit holds $(cat "$folder/.timelimit")"
   [ "$(head -2 "$folder/data/sample/01-example.ans")" = $'2\n12 13 31' ] ||
     fail "the example's answer is $(cat "$folder/data/sample/01-example.ans")"
 }
@@ -159,7 +166,7 @@ check_cms_folder() {
   )
   expect_tree "$folder" "$expected"
   for line in 'name: schooltrip' 'title: "Trip to school"' 'n_input: 6' 'public_testcases: "0"' \
-    'infile: ""' 'outfile: ""'; do
+    'infile: ""' 'outfile: ""' 'time_limit: 1' 'memory_limit: 256' 'token_mode: disabled'; do
     grep -qxF "$line" "$folder/task.yaml" || fail "task.yaml has no line $line"
   done
   chmod 777 "$scratch"
@@ -190,7 +197,8 @@ check_ejudge_folder() {
   [ "$(tree "$folder" | LC_ALL=C sort -k2)" = "$(LC_ALL=C sort -k2 <<<"$expected")" ] ||
     fail "$folder holds:"$'\n'"$(tree "$folder")"
   for line in '[problem]' 'short_name = "schooltrip"' 'use_corr = 1' 'test_sfx = ".dat"' \
-    'corr_sfx = ".ans"' 'check_cmd = "verifier-ejudge"' 'scoring_checker = 0'; do
+    'corr_sfx = ".ans"' 'check_cmd = "verifier-ejudge"' 'scoring_checker = 0' \
+    'time_limit_millis = 1000' 'max_vm_size = 256M' 'max_stack_size = 256M' 'max_file_size = 8M'; do
     grep -qxF "$line" "$folder/problem.cfg" || fail "problem.cfg has no line $line"
   done
   n=1
