@@ -41,6 +41,14 @@ if(NOT WIN32)
           $<TARGET_FILE:verifier-jury> $<TARGET_FILE_DIR:verifier-kattis>
           ${PROJECT_SOURCE_DIR}/examples/tests)
     endforeach()
+    # The package command against hostile and broken folders, kills while it
+    # writes, and a disk that fills up.
+    foreach(part cases kill full-disk)
+      add_test(NAME jury_package_hostile_${part}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/hostile_test.sh ${part}
+          $<TARGET_FILE:verifier-jury> $<TARGET_FILE_DIR:verifier-kattis>
+          ${PROJECT_SOURCE_DIR}/examples/tests)
+    endforeach()
     add_test(NAME jury_package_reference_solution
       COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/reference_solution_test.sh
         ${PROJECT_SOURCE_DIR}/src/jury/package/reference_solution.cpp

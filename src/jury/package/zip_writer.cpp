@@ -149,7 +149,8 @@ bool layOut(const StagedFolder& folder, std::vector<Entry>& entries, std::string
 }
 
 // Copies one file into the zip behind its local header, and takes its CRC.
-bool copyEntry(const fs::path& from, Entry& entry, std::ofstream& zip, std::string& reason) {
+bool copyEntry(const fs::path& from, Entry& entry, std::ofstream& zip, const fs::path& zipPath,
+               std::string& reason) {
   std::ifstream in(from, std::ios::binary);
   std::vector<char> block(kBlockBytes);
   Crc32 crc;
@@ -165,7 +166,7 @@ bool copyEntry(const fs::path& from, Entry& entry, std::ofstream& zip, std::stri
     copied += count;
   }
   if (!zip) {
-    reason = "cannot write the zip";
+    reason = "cannot write \"" + zipPath.generic_string() + "\" (is the disk full?)";
     return false;
   }
   if (!in.eof() || copied != entry.size) {
@@ -188,7 +189,7 @@ bool writeZip(const StagedFolder& folder, const fs::path& zip, std::string& reas
   if (!layOut(folder, entries, reason)) return false;
   std::ofstream out(zip, std::ios::binary | std::ios::trunc);
   for (Entry& entry : entries) {
-    if (!copyEntry(folder.pathOf(entry.name), entry, out, reason)) return false;
+    if (!copyEntry(folder.pathOf(entry.name), entry, out, zip, reason)) return false;
   }
   std::uint32_t start = 0;
   if (!entries.empty()) {
@@ -199,7 +200,7 @@ bool writeZip(const StagedFolder& folder, const fs::path& zip, std::string& reas
   out.write(directory.data(), static_cast<std::streamsize>(directory.size()));
   out.close();
   if (!out) {
-    reason = "cannot write \"" + zip.generic_string() + "\"";
+    reason = "cannot write \"" + zip.generic_string() + "\" (is the disk full?)";
     return false;
   }
   return true;
