@@ -80,3 +80,7 @@ timeout 1800 build/tests/frontend_tests --gtest_brief=1 </dev/null
 echo "the jury's program: its unit tests and verifier-jury.exe under Wine"
 timeout 600 "${wine[@]}" build-windows/tests/jury_tests.exe --gtest_brief=1 </dev/null
 timeout 1800 build/tests/jury_program_tests --gtest_brief=1 </dev/null
+
+echo "verifier-jury.exe package against the Linux program's packages"
+WINE="${wine[*]}" bash tests/jury/package/windows_package_test.sh "$root/build-windows/verifier-jury.exe" \
+  "$root/build/verifier-jury" "$root/build" "$root/examples/tests"
