@@ -201,3 +201,27 @@ TEST_F(PackageFolder, UnpublishedFolderLeavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackageFolder, TooManyTestsForTheZipAreRefusedBeforeAnyIsWritten) {
+  for (const std::size_t count : {std::size_t{32735}, std::size_t{32736}}) {
+    package::PackageRequest request{"trip", {}, {}, {}};
+    for (std::size_t i = 0; i < count; ++i) {
+      request.tests.cases.push_back({"secret", std::to_string(i), root_ / "absent.in", {}});
+    }
+    package::StagedFolder folder(root_ / "pkg");
+    std::string reason;
+    ASSERT_TRUE(folder.open(reason));
+    EXPECT_FALSE(package::writeProblemPackage(request, folder, reason));
+    if (count == 32735) {
+      // Let through to the tests, whose first input is missing.
+      EXPECT_NE(reason.find("absent.in"), std::string::npos) << reason;
+    } else {
+      EXPECT_NE(reason.find("more than its zip can"), std::string::npos) << reason;
+      EXPECT_TRUE(fs::is_empty(folder.staging()));
+    }
+  }
+}
+
+}  // namespace
