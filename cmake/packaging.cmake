@@ -1,6 +1,7 @@
 # The packages of a release, made by CPack (scripts/release.sh makes all of
-# them into dist/): on Linux a Debian package and a .tar.gz of the programs,
-# on Windows a .zip. The programs are stripped in the packages.
+# them into dist/): on Linux a Debian package and a .tar.gz of the programs
+# and their manual pages, on Windows a .zip. The programs are stripped in the
+# packages.
 if(NOT PROJECT_IS_TOP_LEVEL)
   return()
 endif()
@@ -25,6 +26,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_ARCHIVE_THREADS 1)
+# The last touches to each package's staged files: the modes of the release's
+# rule, no .comment in the Linux programs, one licence file in the Debian
+# package.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/staged_package.cmake)
+set(CPACK_VERIFIER_STRIP ${CMAKE_STRIP})
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

@@ -7,9 +7,11 @@
 # build-release/linux and build-release/windows; CMAKE_BUILD_PARALLEL_LEVEL
 # sets the jobs of each build.
 #
-# The same sources give the same bytes, wherever they lie: file dates in the
-# packages (and the Debian changelog's date) are SOURCE_DATE_EPOCH, by default
-# the time of the last commit.
+# The same sources give the same bytes, wherever they lie and whatever the
+# umask or the modes of the working tree: file dates in the packages (and the
+# Debian changelog's and the manual pages' date) are SOURCE_DATE_EPOCH, by
+# default the time of the last commit, and every mode is the release's own
+# (cmake/staged_package.cmake, tar_folder below).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -24,14 +26,18 @@ fi
 export SOURCE_DATE_EPOCH
 
 # build_packages BUILD_DIR [CMAKE_ARGUMENT...]: configures and builds the
-# programs for release, then lets CPack make the packages in BUILD_DIR.
+# programs for release, then lets CPack make the packages in BUILD_DIR. The
+# packages' files get their modes from cmake/staged_package.cmake; CPack
+# gives the three members of the Debian package (debian-binary and the two
+# tarballs) the modes that it creates them with, which the umask decides, so
+# CPack runs under umask 022.
 build_packages() {
   local build=$1
   shift
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVERIFIER_TESTS=OFF "$@" >/dev/null
   cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   rm -f "$build"/*.deb "$build"/*.tar.gz "$build"/*.zip
-  (cd "$build" && cpack >/dev/null)
+  (cd "$build" && umask 022 && cpack >/dev/null)
 }
 
 build_packages build-release/linux
@@ -58,11 +64,12 @@ for format in problem-package cms ejudge; do
     examples/tests "$examples/$format"
 done
 cp "$examples/problem-package/schooltrip.zip" dist/schooltrip-problem-package.zip
-# tar_folder FOLDER ARCHIVE: FOLDER's files with their modes, dated and
-# owned alike for the same bytes from the same sources.
+# tar_folder FOLDER ARCHIVE: FOLDER's files dated and owned alike, with the
+# modes of the release's rule whatever the umask: folders and the files that
+# verifier-jury made executable (programs and scripts) 755, the rest 644.
 tar_folder() {
   tar -C "$(dirname "$1")" --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
-    --numeric-owner -cf - "$(basename "$1")" | gzip -9n >"$2"
+    --numeric-owner --mode=u=rwX,go=rX -cf - "$(basename "$1")" | gzip -9n >"$2"
 }
 tar_folder "$examples/cms/schooltrip" dist/schooltrip-cms.tar.gz
 tar_folder "$examples/ejudge/schooltrip" dist/schooltrip-ejudge.tar.gz

@@ -5,7 +5,8 @@
 #
 # SHIPPED_DIR holds the six programs as a package ships them (stripped),
 # BUILD_DIR the build tree they came from. Each shipped program must be its
-# build's program stripped, so the code is the same; the headers are read
+# build's program stripped (on Linux without its .comment section, as the
+# packages ship it), so the code is the same; the headers are read
 # from the shipped file, the code from the build's file, whose symbols tell
 # which functions are the project's own (those defined in the build tree's
 # objects) and which come from the C and C++ runtimes.
@@ -92,7 +93,10 @@ for program in verifier verifier-testlib verifier-ejudge verifier-kattis verifie
   file=$program
   [ -n "$tools" ] && file=$program.exe
   built=$build/$file ship=$shipped/$file
-  "${tools}strip" -o "$work/stripped" "$built"
+  # The Linux packages drop the .comment section too (cmake/staged_package.cmake).
+  comment=(--remove-section=.comment)
+  [ -n "$tools" ] && comment=()
+  "${tools}strip" "${comment[@]}" -o "$work/stripped" "$built"
   cmp -s "$work/stripped" "$ship" || fail "$file: the shipped file is not the build's program stripped"
   figures=$(code_figures "$built")
   read -r functions canaries fortified probing unprobed endbr <<<"$figures"
