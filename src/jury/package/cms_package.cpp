@@ -25,8 +25,7 @@ std::string publicTestcases(const PackageRequest& request) {
   return list;
 }
 
-std::string taskYaml(const PackageRequest& request) {
-  const std::string title = problemTitle(request.problemYaml, request.name);
+std::string taskYaml(const PackageRequest& request, const std::string& title) {
   return "name: " + request.name + "\ntitle: " + quotedValue(title) +
          "\nn_input: " + std::to_string(request.cases.size()) + "\npublic_testcases: \"" +
          publicTestcases(request) +
@@ -47,8 +46,10 @@ bool writeCmsPackage(const PackageRequest& request, std::string& reason) {
     const std::string n = std::to_string(i);
     return std::pair{fs::path("input/input" + n + ".txt"), fs::path("output/output" + n + ".txt")};
   };
-  return writeTests(request, paths, false, LineEnds::CrLf, reason) &&
-         writeFile(request.folder / "task.yaml", taskYaml(request), Mode::Data, reason) &&
+  std::string title;
+  return problemTitle(request.problemYaml, request.name, title, reason) &&
+         writeTests(request, paths, false, LineEnds::CrLf, reason) &&
+         writeFile(request.folder / "task.yaml", taskYaml(request, title), Mode::Data, reason) &&
          copyProgram(request, "verifier-cms", "check/checker", reason) &&
          writeStatement(request, reason);
 }

@@ -19,8 +19,7 @@ std::string numbered(std::size_t i) {
   return text;
 }
 
-std::string problemSection(const PackageRequest& request) {
-  const std::string title = problemTitle(request.problemYaml, request.name);
+std::string problemSection(const PackageRequest& request, const std::string& title) {
   return "[problem]\nshort_name = \"" + request.name + "\"\nlong_name = " + quotedValue(title) +
          "\nuse_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
          "corr_sfx = \".ans\"\ncheck_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n";
@@ -33,8 +32,11 @@ bool writeEjudgePackage(const PackageRequest& request, std::string& reason) {
     const std::string base = "tests/" + numbered(i);
     return std::pair{fs::path(base + ".dat"), fs::path(base + ".ans")};
   };
-  return writeTests(request, paths, false, LineEnds::CrLf, reason) &&
-         writeFile(request.folder / "problem.cfg", problemSection(request), Mode::Data, reason) &&
+  std::string title;
+  return problemTitle(request.problemYaml, request.name, title, reason) &&
+         writeTests(request, paths, false, LineEnds::CrLf, reason) &&
+         writeFile(request.folder / "problem.cfg", problemSection(request, title), Mode::Data,
+                   reason) &&
          copyProgram(request, "verifier-ejudge", "verifier-ejudge", reason);
 }
 

@@ -41,8 +41,9 @@ bool writeProblemPackage(const PackageRequest& request, std::string& reason) {
     const fs::path base = fs::path("data") / test.group / test.name;
     return std::pair{fs::path(base.string() + ".in"), fs::path(base.string() + ".ans")};
   };
-  const std::string yaml = completeProblemYaml(request.problemYaml, request.name);
-  return writeTests(request, paths, true, LineEnds::Lf, reason) &&
+  std::string yaml;
+  return completeProblemYaml(request.problemYaml, request.name, yaml, reason) &&
+         writeTests(request, paths, true, LineEnds::Lf, reason) &&
          writeFile(request.folder / "problem.yaml", yaml, Mode::Data, reason) &&
          writeStatement(request, reason) &&
          writeValidator(request, "input_validators/verifier", "verifier-jury",
