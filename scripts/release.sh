@@ -15,7 +15,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-bash scripts/install-prerequisites.sh cmake make g++ g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+bash scripts/install-prerequisites.sh cmake make g++ libyaml-cpp-dev g++-mingw-w64-x86-64 \
+  binutils-mingw-w64-x86-64
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   if ! SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
@@ -41,8 +42,10 @@ build_packages() {
 }
 
 build_packages build-release/linux
+# yaml-cpp for the target, from Debian's source package of the Linux one.
+bash scripts/windows-yaml-cpp.sh build-release/yaml-cpp-windows-work build-release/yaml-cpp-windows
 build_packages build-release/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  --no-warn-unused-cli
+  -DVERIFIER_YAML_CPP_PREFIX="$root/build-release/yaml-cpp-windows" --no-warn-unused-cli
 
 rm -rf dist
 mkdir dist

@@ -22,8 +22,13 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install build-windows/googletest-build >/dev/null
 fi
 
+# yaml-cpp for the target, built once from Debian's source package
+# (scripts/windows-yaml-cpp.sh) and installed into the build tree.
+bash scripts/windows-yaml-cpp.sh build-windows/yaml-cpp-work build-windows/yaml-cpp
+
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest/lib/cmake/GTest" --no-warn-unused-cli >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest/lib/cmake/GTest" \
+  -DVERIFIER_YAML_CPP_PREFIX="$root/build-windows/yaml-cpp" --no-warn-unused-cli >/dev/null
 cmake --build build-windows -j "$(nproc)"
 
 # Self-contained: nothing but DLLs of the system itself may be imported.

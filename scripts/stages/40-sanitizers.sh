@@ -4,7 +4,7 @@
 # included, ends the program and so fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/install-prerequisites.sh cmake make g++ libgtest-dev unzip
+bash scripts/install-prerequisites.sh cmake make g++ libgtest-dev libyaml-cpp-dev unzip
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVERIFIER_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
 # A finding aborts at once, with the report on the standard error stream.

@@ -13,7 +13,7 @@
 # 50-fuzz.coverage-floor beside this script.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/install-prerequisites.sh cmake make clang-14 libclang-rt-14-dev llvm-14
+bash scripts/install-prerequisites.sh cmake make clang-14 libclang-rt-14-dev llvm-14 libyaml-cpp-dev
 cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 seconds="${FUZZ_SECONDS:-60}"

@@ -25,8 +25,8 @@ std::string publicTestcases(const PackageRequest& request) {
   return list;
 }
 
-std::string taskYaml(const PackageRequest& request, const Limits& limits) {
-  const std::string title = problemTitle(request.tests.problemYaml, request.name);
+std::string taskYaml(const PackageRequest& request, const std::string& title,
+                     const Limits& limits) {
   return "name: " + request.name + "\ntitle: " + quotedValue(title) +
          "\nn_input: " + std::to_string(request.tests.cases.size()) + "\npublic_testcases: \"" +
          publicTestcases(request) +
@@ -56,10 +56,14 @@ bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder, std::s
                                              fs::path("output/output" + n + ".txt")};
                           },
                           false, LineEnds::CrLf};
+  std::string title;
   TestSizes sizes;
-  if (!writeTests(request, folder, layout, sizes, reason)) return false;
+  if (!problemTitle(request.tests.problemYaml, request.name, title, reason) ||
+      !writeTests(request, folder, layout, sizes, reason)) {
+    return false;
+  }
   const Limits limits = limitsFor(sizes, request.given);
-  return folder.writeFile("task.yaml", taskYaml(request, limits), Mode::Data, reason) &&
+  return folder.writeFile("task.yaml", taskYaml(request, title, limits), Mode::Data, reason) &&
          copyProgram(request, folder, "verifier-cms", "check/checker", reason) &&
          writeStatement(request, folder, reason);
 }

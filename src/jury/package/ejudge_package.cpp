@@ -19,8 +19,8 @@ std::string numbered(std::size_t i) {
   return text;
 }
 
-std::string problemSection(const PackageRequest& request, const Limits& limits) {
-  const std::string title = problemTitle(request.tests.problemYaml, request.name);
+std::string problemSection(const PackageRequest& request, const std::string& title,
+                           const Limits& limits) {
   const std::string memory = std::to_string(limits.memoryMib) + "M";
   return "[problem]\nshort_name = \"" + request.name + "\"\nlong_name = " + quotedValue(title) +
          "\nuse_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
@@ -39,10 +39,15 @@ bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder, std
                             return std::pair{fs::path(base + ".dat"), fs::path(base + ".ans")};
                           },
                           false, LineEnds::CrLf};
+  std::string title;
   TestSizes sizes;
-  if (!writeTests(request, folder, layout, sizes, reason)) return false;
+  if (!problemTitle(request.tests.problemYaml, request.name, title, reason) ||
+      !writeTests(request, folder, layout, sizes, reason)) {
+    return false;
+  }
   const Limits limits = limitsFor(sizes, request.given);
-  return folder.writeFile("problem.cfg", problemSection(request, limits), Mode::Data, reason) &&
+  return folder.writeFile("problem.cfg", problemSection(request, title, limits), Mode::Data,
+                          reason) &&
          copyProgram(request, folder, "verifier-ejudge", "verifier-ejudge", reason);
 }
 

@@ -1,6 +1,7 @@
 // The problem package format (Kattis, DOMjudge), in the layout that the
 // format's package verifier and DOMjudge's import read:
-//   NAME/problem.yaml                        the authors' settings, validation: custom
+//   NAME/problem.yaml                        the authors' settings, validation: custom,
+//                                            the memory and output limits
 //   NAME/.timelimit                          the time limit in seconds
 //   NAME/domjudge-problem.ini                DOMjudge's id and label of the problem: NAME
 //   NAME/problem_statement/                  the authors' statement, when given
@@ -46,6 +47,17 @@ std::string domjudgeIni(const std::string& name) {
   return "externalid = " + name + "\nshort-name = " + name + "\n";
 }
 
+// What the package sets in problem.yaml: its validation always; the name and
+// the memory and output limits (MiB) where the authors give none.
+std::vector<YamlSetting> yamlSettings(const std::string& name, const Limits& limits) {
+  using Authors = YamlSetting::Authors;
+  using Form = YamlSetting::Form;
+  return {{{"name"}, name, Authors::Kept, Form::Text},
+          {{"validation"}, "custom", Authors::Replaced, Form::Plain},
+          {{"limits", "memory"}, std::to_string(limits.memoryMib), Authors::Kept, Form::Plain},
+          {{"limits", "output"}, std::to_string(limits.outputMib), Authors::Kept, Form::Plain}};
+}
+
 }  // namespace
 
 bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
@@ -62,10 +74,18 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, st
         return std::pair{fs::path(base.string() + ".in"), fs::path(base.string() + ".ans")};
       },
       true, LineEnds::Lf, kLargestAnswer};
+  // The authors' problem.yaml is held to the parser before any test is written.
+  std::string yaml;
   TestSizes sizes;
-  if (!writeTests(request, folder, layout, sizes, reason)) return false;
+  if (!writeProblemYaml(request.tests.problemYaml, yamlSettings(request.name, {}), yaml, reason) ||
+      !writeTests(request, folder, layout, sizes, reason)) {
+    return false;
+  }
   const Limits limits = limitsFor(sizes, request.given);
-  const std::string yaml = completeProblemYaml(request.tests.problemYaml, request.name);
+  if (!writeProblemYaml(request.tests.problemYaml, yamlSettings(request.name, limits), yaml,
+                        reason)) {
+    return false;
+  }
   return folder.writeFile("problem.yaml", yaml, Mode::Data, reason) &&
          folder.writeFile(".timelimit", secondsText(limits.timeMilliseconds) + "\n", Mode::Data,
                           reason) &&

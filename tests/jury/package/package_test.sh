@@ -233,6 +233,7 @@ a sample answer above the least count|printf '3\r\n12 13 31 31\r\n' >"$scratch/t
 a secret answer below the least count|printf '0\n' >"$scratch/tests/secret/04-long-trip.ans"|1|04-long-trip.ans
 a route with a leading zero|printf '2 1 1\n12\n05\n' >"$scratch/tests/secret/06-zero.in"|1|06-zero.in
 a blank at a line end|printf '2 1 1 \n12\n21\n' >"$scratch/tests/secret/06-blank.in"|1|06-blank.in
+a problem.yaml of two documents|printf 'name: A\n---\nname: B\n' >"$scratch/tests/problem.yaml"|1|problem.yaml: line 3: a second YAML document
 no test at all|rm -rf "$scratch/tests/sample" "$scratch/tests/secret"|1|no test
 an unknown format|arguments[1]=kattis|2|unknown format "kattis"
 a name outside the short name rule|arguments[3]=school-trip|2|lower-case letters and digits
