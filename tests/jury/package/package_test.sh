@@ -96,6 +96,8 @@ check_problem_folder() {
   ! grep -rlq $'\r' "$folder/data" || fail "data with CR in it: $(grep -rl $'\r' "$folder/data")"
   grep -qx 'validation: custom' "$folder/problem.yaml" || fail "problem.yaml: no validation: custom"
   grep -qx 'name: Trip to school' "$folder/problem.yaml" || fail "problem.yaml: the authors' name lost"
+  [ "$(sed -n '/^limits:$/,$p' "$folder/problem.yaml")" = $'limits:\n  memory: 256\n  output: 8' ] ||
+    fail "problem.yaml's limits: $(cat "$folder/problem.yaml")"
   # DOMjudge's id and label of the problem, whatever the zip is called; the
   # time limit that DOMjudge and the statement read.
   [ "$(cat "$folder/domjudge-problem.ini")" = $'externalid = schooltrip\nshort-name = schooltrip' ] ||
