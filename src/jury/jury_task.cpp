@@ -11,9 +11,6 @@
 
 namespace {
 
-// Of the routes the solver does not look past, only the first bytes are kept:
-// one block of its pass over the candidate pairs.
-constexpr std::size_t kKeptPrefix = std::size_t{1} << 14;
 // The solver asks for whole routes at most this often: for the pairs it
 // cannot decide, then for the two routes of the trip.
 constexpr int kMostAskings = 3;
@@ -50,6 +47,13 @@ void solve(JuryTask& task) {
 
 }  // namespace
 
+void solveTask(JuryTask& task, TripNeed need) {
+  solve(task);
+  for (int asking = 0; asking < kMostAskings && wholeRoutesAsked(task, need); ++asking) {
+    solve(task);
+  }
+}
+
 std::string wholeRoute(const JuryTask& task, const RouteRecord& record) {
   std::string route;
   route.reserve(static_cast<std::size_t>(record.length));
@@ -79,7 +83,7 @@ std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
                                        std::string& message) {
   auto task = std::make_unique<JuryTask>();
   KeepRule rule;
-  rule.prefixBytes = kKeptPrefix;
+  rule.prefixBytes = kKeptRouteBytes;
   try {
     TextFile file;
     task->file.open(name,
@@ -87,10 +91,7 @@ std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
                     file);
     ioTest();
     readOpenTaskRecords(file, rule, task->records);
-    solve(*task);
-    for (int asking = 0; asking < kMostAskings && wholeRoutesAsked(*task, need); ++asking) {
-      solve(*task);
-    }
+    solveTask(*task, need);
     return task;
   } catch (const ChangedWhileRead&) {
     message = changedMessage(name);

@@ -23,6 +23,10 @@ struct JuryTask {
   OnceReadFile file;
 };
 
+// Of the routes the solver does not look past, only the first bytes are kept:
+// one block of its pass over the candidate pairs.
+constexpr std::size_t kKeptRouteBytes = std::size_t{1} << 14;
+
 // What a command needs of the least trip: its count, or its routes too.
 enum class TripNeed { Count, Routes };
 
@@ -34,6 +38,10 @@ enum class TripNeed { Count, Routes };
 // the message of the front ends' check-failed outcome, when the reading fails.
 std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
                                        std::string& message);
+
+// Finds the least trip of the records read into the task, reading whole
+// again the routes that it needs (see readJuryTask). Raises as wholeRoute.
+void solveTask(JuryTask& task, TripNeed need);
 
 // The route's bytes whole, read again; raises ChangedWhileRead when they are
 // not the ones that the reading saw (a disk file written meanwhile), and

@@ -38,6 +38,14 @@ const std::string kFives = std::string(19998, '5');
 const std::string kStepBeyond = "20000 1 1\n" + kFives + "55\n" + kFives + "56\n";
 const std::string kSwapBeyond = "20000 1 1\n" + kFives + "46\n" + kFives + "64\n";
 
+// K = 250000, one home route of 1 and 0s, one school route 1, 955 nines, a 5
+// and 0s: 8600 steps in place, a trip line of 2150258600 bytes.
+const std::string kLongLineTask = "250000 1 1\n1" + std::string(249999, '0') + "\n1" +
+                                  std::string(955, '9') + "5" + std::string(249043, '0') + "\n";
+const std::string kLongLineFault =
+    "the least count 8600 needs a trip line of 2150258600 bytes, more than the checker can "
+    "examine (its line length is a signed 32-bit number)\n";
+
 const std::vector<ProgramCase> kCases = {
     {"CountOfTheExample", {"count", "in.txt"}, {{"in.txt", kExample}}, 0, "2\n", ""},
     {"CountNamesEntriesThatNeverMatch",
@@ -230,6 +238,26 @@ const std::vector<ProgramCase> kCases = {
      "line 2, byte offset 12: expected the end of the line (CR LF, as on line 1), found \"\\n\"\n",
      "2 2 2\r\n12 34\n31 56\r\n",
      true},
+    {"ValidateATripLineBeyondTheCheckersLength",
+     {"validate", "in.txt"},
+     {{"in.txt", kLongLineTask}},
+     1,
+     "",
+     kLongLineFault},
+    {"ValidateATripLineBeyondTheCheckersLengthThroughAPipe",
+     {"validate", "/dev/stdin"},
+     {},
+     1,
+     "",
+     kLongLineFault,
+     kLongLineTask,
+     true},
+    {"CountOfATripLineBeyondTheCheckersLength",
+     {"count", "in.txt"},
+     {{"in.txt", kLongLineTask}},
+     1,
+     "",
+     kLongLineFault},
     {"NoCommand", {}, {}, 2, "", kUsage},
     {"UnknownCommand", {"solve", "in.txt"}, {}, 2, "", kUsage},
     {"CountWithoutAFileReadsTheStandardInput", {"count"}, {}, 0, "2\n", "", kExample},
