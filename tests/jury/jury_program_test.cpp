@@ -3,6 +3,8 @@
 // exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "e2e/harness.h"
 #include "e2e/host_expectations.h"
 #include "support/fixture_test_name.h"
@@ -275,6 +277,12 @@ TEST_P(JuryProgram, GivesItsOutputAndStatus) {
   invocation.files = c.files;
   invocation.standardInput = c.standardInput;
   invocation.standardInputIsPipe = c.standardInputIsPipe;
+  // /dev/stdin is a POSIX name; a Windows command line drops an empty last
+  // argument.
+  bool posixNames =
+      std::ranges::any_of(c.arguments, [](const std::string& a) { return a == "/dev/stdin"; }) ||
+      (c.arguments.size() == 3 && c.arguments[2].empty());
+  if (posixNames && invocation.program.ends_with(".exe")) GTEST_SKIP() << "POSIX file names";
   if (std::optional<std::string> reason = cannotRunOnHost(invocation)) GTEST_SKIP() << *reason;
   RunResult result = run(invocation);
   EXPECT_EQ(result.exitStatus, c.status);
