@@ -9,7 +9,7 @@
 #   bash bench/jury.sh [SOURCE_TREE]
 #
 # Rows: the largest task (K = 1000000, 100 x 100 routes, 200 MB) against
-# wc -l of the same file, with the peak memory of verifier-jury beside the
+# wc -l of the same file, for count and for validate, with the peak memory of verifier-jury beside the
 # file's size; a typical task (K = 11) against a static program that only
 # exits.
 #
@@ -56,10 +56,12 @@ fresh() {
 }
 
 # side_by_side NAME COUNT TASKS YARDSTICK_PROGRAM [YARDSTICK_ARGUMENT...]: the
-# yardstick and verifier-jury count, COUNT runs each, taking turns; in
+# yardstick and verifier-jury $command (count unless set), COUNT runs each,
+# taking turns; in
 # repetition r on task input r of the TASKS ones, the yardstick's arguments
 # naming it as {} does.
 results=()
+command=count
 side_by_side() {
   local name=$1 count=$2 tasks=$3 yardstick=$4
   shift 4
@@ -71,14 +73,14 @@ side_by_side() {
     ((r % 2 == 1)) && order=(-b)
     for argument in "$@"; do arguments+=("${argument//\{\}/$task}"); done
     measured=$("$work/runner" "${order[@]}" "$count" "$work/bin/$(basename "$yardstick")" \
-      "${arguments[@]}" -- "$work/bin/verifier-jury" count "$task")
+      "${arguments[@]}" -- "$work/bin/verifier-jury" "$command" "$task")
     read -r theirs_s own_s _ _ <<<"$measured"
     ratios+=("$(quotient "$own_s" "$theirs_s" 3)")
     own+=("$(quotient "$own_s" "$count" 6)")
     theirs+=("$(quotient "$theirs_s" "$count" 6)")
   done
   local peak
-  peak=$("$work/peak" "$work/bin/verifier-jury" count "$task")
+  peak=$("$work/peak" "$work/bin/verifier-jury" "$command" "$task")
   results+=("$name|$(printf '%s\n' "${ratios[@]}" | median)|$(printf '%s\n' "${own[@]}" | median)|$(printf '%s\n' "${theirs[@]}" | median)|${peak%% *} KiB ${peak#* }|$(stat -c %s "$task") bytes|${ratios[*]}")
 }
 
@@ -89,6 +91,10 @@ side_by_side "typical: K=11, up to 100 x 100 routes / static C exit (x$runs)" "$
   "$typical" "$work/trivial"
 side_by_side "largest: K=1000000, 100 x 100 routes / wc -l (x$large_runs)" "$large_runs" \
   "$large" "$(command -v wc)" -l "{}"
+command=validate
+side_by_side "validate, largest / wc -l (x$large_runs)" "$large_runs" \
+  "$large" "$(command -v wc)" -l "{}"
+command=count
 
 printf '| %s | %s | %s | %s | %s | %s | %s |\n' row ratio "jury s/run" "yardstick s/run" \
   "jury peak" "task input" "ratios"

@@ -5,11 +5,11 @@
 
 #include "decimal_text.h"
 #include "frontends/front_end.h"
-#include "judge_output.h"
 #include "jury/host_output.h"
 #include "jury/jury_task.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
+#include "verification/examine_output.h"
 
 namespace {
 
@@ -54,29 +54,57 @@ bool holdsMoreThanItsCount(TextFile& file) {
   return false;
 }
 
+// The task input as the checker's examination takes it: its usable routes,
+// whole. Those are all that a trip can match, since the trip's routes are
+// digits of the digit count, and one that starts with 0 is refused before
+// the lists are looked at.
+TaskInput checkerTaskInput(const JuryTask& task) {
+  TaskInput input;
+  input.digitCount = task.records.digitCount;
+  auto fill = [&task](const std::vector<ListedRoute>& listed,
+                      const std::vector<RouteRecord>& records, RouteList& routes) {
+    for (std::size_t j = 0; j < listed.size(); ++j) {
+      const RouteRecord& record = records[static_cast<std::size_t>(listed[j].position - 1)];
+      routes[j] = record.whole ? record.kept : wholeRoute(task, record);
+    }
+    return static_cast<std::int32_t>(listed.size());
+  };
+  input.homeRouteCount = fill(task.routes.home, task.records.home, input.homeRoutes);
+  input.schoolRouteCount = fill(task.routes.school, task.records.school, input.schoolRoutes);
+  return input;
+}
+
 // The verdict on a jury answer that holds a trip, examined as the front ends
-// examine a contestant's output with the task input as the checker reads it;
-// nothing when the answer holds its count alone. Failures of the jury
-// answer's reading are raised.
-std::optional<Verdict> juryTripVerdict(const std::string& taskInput, std::int32_t transfers,
-                                       const std::string& name, std::string& message) {
+// examine a contestant's output; nothing when the answer holds its count
+// alone. The answer, open in `answer` and read up to its count, is read from
+// its start again out of its spool. Failures of the jury answer's reading are
+// raised.
+std::optional<Verdict> juryTripVerdict(const JuryTask& task, const std::string& taskInput,
+                                       std::int32_t transfers, OnceReadFile& answer,
+                                       std::string& message) {
   TextFile file;
-  openForReading(file, name);
-  ioTest();
+  answer.rewind(file);
   bool holdsTrip = holdsMoreThanItsCount(file);
   file.close();
   ioTest();
   if (!holdsTrip) return std::nullopt;
-  TaskInput task;
+  TaskInput input;
   try {
-    task = readTaskInput(file, taskInput);
+    input = checkerTaskInput(task);
+  } catch (const ChangedWhileRead&) {
+    message = changedMessage(taskInput);
+    return Verdict{VerdictKind::ReadError};
   } catch (...) {
     message = takeCurrentFailure([&taskInput](const Exception& failure) {
       return juryFileFailure("task input file", taskInput, failure);
     });
     return Verdict{VerdictKind::ReadError};
   }
-  return judgeOutput(file, name, task, transfers, kFileBlockSize, {.lineFeedEndsTrip = true});
+  answer.rewind(file);
+  Verdict verdict = examineOutput(file, input, transfers, {.lineFeedEndsTrip = true});
+  file.close();
+  ioTest();
+  return verdict;
 }
 
 std::string countMismatch(std::int32_t juryCount, const JuryTask& task) {
@@ -119,15 +147,18 @@ bool checkAnswerFile(const std::string& taskInput, const std::string& juryAnswer
   std::unique_ptr<JuryTask> task = readAnswerableTask(taskInput, message);
   if (!task) return false;
   try {
+    // The answer is read once: what is read again comes from its spool.
+    OnceReadFile answer;
     TextFile file;
-    std::int32_t juryCount = readJuryAnswer(file, juryAnswer, task->routes.digitCount);
+    answer.open(juryAnswer, OnceReadFile::Keep::All, file);
+    ioTest();
+    std::int32_t juryCount = readOpenJuryAnswer(file, task->routes.digitCount);
     if (juryCount != task->plan.transfers) {
       message = countMismatch(juryCount, *task);
       return false;
     }
-    // The standard input cannot be read a second time for the trip.
-    if (juryAnswer.empty()) return true;
-    std::optional<Verdict> verdict = juryTripVerdict(taskInput, juryCount, juryAnswer, message);
+    std::optional<Verdict> verdict = juryTripVerdict(*task, taskInput, juryCount, answer, message);
+    answer.close();
     if (!verdict || verdict->kind == VerdictKind::Accepted) return true;
     if (!message.empty()) return false;
     message =

@@ -1,62 +1,100 @@
 #include "jury/jury_task.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "decimal_text.h"
 #include "frontends/front_end.h"
 #include "frontends/verdict_details.h"
+#include "reading/io_code.h"
 #include "reading/text_file.h"
 
 namespace {
 
-// Of the routes the solver does not look past, only the first bytes are kept:
-// one block of its pass over the candidate pairs.
-constexpr std::size_t kKeptPrefix = std::size_t{1} << 14;
-// A named file is read again at most this often; a file that keeps changing
-// between the readings is refused.
-constexpr int kMostReadings = 3;
+// The solver asks for whole routes at most this often: for the pairs it
+// cannot decide, then for the two routes of the trip.
+constexpr int kMostAskings = 3;
+// Routes are read again in blocks of this size.
+constexpr std::size_t kAgainBlock = std::size_t{1} << 16;
 
-// Asks for the routes whole that the plan cannot do without; false when it
-// has all it needs.
-bool askForWholeRoutes(const JuryTask& task, TripNeed need, KeepRule& rule) {
-  const RouteSet& routes = task.routes;
+void makeWhole(JuryTask& task, RouteRecord& record, bool& asked) {
+  if (record.whole) return;
+  record.kept = wholeRoute(task, record);
+  record.whole = true;
+  asked = true;
+}
+
+// Reads whole the routes that the plan cannot do without; false when it has
+// all it needs.
+bool wholeRoutesAsked(JuryTask& task, TripNeed need) {
   std::vector<RoutePair> wanted = task.plan.undecided;
   if (wanted.empty() && need == TripNeed::Routes && task.plan.found)
     wanted.push_back(task.plan.pair);
   bool asked = false;
   for (auto [home, school] : wanted) {
-    const ListedRoute& start = routes.home[home];
-    const ListedRoute& end = routes.school[school];
-    if (start.whole && end.whole) continue;
-    rule.wholeHome[static_cast<std::size_t>(start.position - 1)] = true;
-    rule.wholeSchool[static_cast<std::size_t>(end.position - 1)] = true;
-    asked = true;
+    const ListedRoute& start = task.routes.home[home];
+    const ListedRoute& end = task.routes.school[school];
+    makeWhole(task, task.records.home[static_cast<std::size_t>(start.position - 1)], asked);
+    makeWhole(task, task.records.school[static_cast<std::size_t>(end.position - 1)], asked);
   }
   return asked;
 }
 
-void readAndSolve(JuryTask& task, const std::string& name, const KeepRule& rule) {
-  TextFile file;
-  readTaskRecords(file, name, rule, task.records);
+void solve(JuryTask& task) {
   task.routes = routeSetOf(task.records);
   task.plan = leastTrip(task.routes);
 }
 
 }  // namespace
 
+void solveTask(JuryTask& task, TripNeed need) {
+  solve(task);
+  for (int asking = 0; asking < kMostAskings && wholeRoutesAsked(task, need); ++asking) {
+    solve(task);
+  }
+}
+
+std::string wholeRoute(const JuryTask& task, const RouteRecord& record) {
+  std::string route;
+  route.reserve(static_cast<std::size_t>(record.length));
+  char block[kAgainBlock];
+  for (std::uint64_t at = record.start; at < record.end;) {
+    auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kAgainBlock, record.end - at));
+    task.file.readAt(at, block, size);
+    at += size;
+    // The reading dropped every carriage return of a route: the last one of
+    // a line alone may hold some, and those that end it are not part of it.
+    for (std::size_t j = 0; j < size; ++j) {
+      if (block[j] != '\r') route.push_back(block[j]);
+    }
+  }
+  if (route.size() != record.length || !route.starts_with(record.kept) ||
+      profileOf(route).atMost != record.profile.atMost) {
+    throw ChangedWhileRead{};
+  }
+  return route;
+}
+
+std::string changedMessage(const std::string& name) {
+  return "task input file " + quotedBytes(name) + ": it changed while it was read";
+}
+
 std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
                                        std::string& message) {
   auto task = std::make_unique<JuryTask>();
   KeepRule rule;
-  rule.prefixBytes = kKeptPrefix;
-  rule.allWhole = name.empty();
+  rule.prefixBytes = kKeptRouteBytes;
   try {
-    for (int reading = 0;; ++reading) {
-      readAndSolve(*task, name, rule);
-      if (!askForWholeRoutes(*task, need, rule)) return task;
-      if (reading + 1 == kMostReadings) break;
-    }
-    message = "task input file " + quotedBytes(name) + ": it changed while it was read";
+    TextFile file;
+    task->file.open(name,
+                    need == TripNeed::Routes ? OnceReadFile::Keep::All : OnceReadFile::Keep::Places,
+                    file);
+    ioTest();
+    readOpenTaskRecords(file, rule, task->records);
+    solveTask(*task, need);
+    return task;
+  } catch (const ChangedWhileRead&) {
+    message = changedMessage(name);
   } catch (...) {
     message = takeCurrentFailure([&name](const Exception& failure) {
       return juryFileFailure("task input file", name, failure);

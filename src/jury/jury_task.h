@@ -6,6 +6,7 @@
 
 #include "failure.h"
 #include "jury/least_count.h"
+#include "jury/once_read_file.h"
 #include "jury/route_set.h"
 #include "jury/task_reading.h"
 
@@ -18,18 +19,38 @@ struct JuryTask {
   TaskRecords records;
   RouteSet routes;
   TripPlan plan;
+  // The task input file, read once; the routes' bytes are read again from it.
+  OnceReadFile file;
 };
+
+// Of the routes the solver does not look past, only the first bytes are kept:
+// one block of its pass over the candidate pairs.
+constexpr std::size_t kKeptRouteBytes = std::size_t{1} << 14;
 
 // What a command needs of the least trip: its count, or its routes too.
 enum class TripNeed { Count, Routes };
 
-// Reads the task input file with the checker's reading and finds its least
-// trip. A named file is read again for the whole routes that the first
-// reading did not keep, when the solver or the trip needs them; the standard
-// input is kept whole at once. Null, with the message of the front ends'
-// check-failed outcome, when the reading fails.
+// Reads the task input file once with the checker's reading and finds its
+// least trip. Of each route only the first bytes are kept; the whole routes
+// that the solver or the trip needs are read again from where the reading
+// left them (a disk file itself, else its spool; with TripNeed::Routes every
+// file is spooled, since the trip's two routes are needed whole). Null, with
+// the message of the front ends' check-failed outcome, when the reading fails.
 std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
                                        std::string& message);
+
+// Finds the least trip of the records read into the task, reading whole
+// again the routes that it needs (see readJuryTask). Raises as wholeRoute.
+void solveTask(JuryTask& task, TripNeed need);
+
+// The route's bytes whole, read again; raises ChangedWhileRead when they are
+// not the ones that the reading saw (a disk file written meanwhile), and
+// EInOutError when they cannot be read.
+struct ChangedWhileRead {};
+std::string wholeRoute(const JuryTask& task, const RouteRecord& record);
+
+// The message for a task input file that ChangedWhileRead was raised for.
+std::string changedMessage(const std::string& name);
 
 // Why the task has no answer that the checker can examine, or nothing: no
 // usable route in a list, or a least count whose trip line is longer than a

@@ -1,13 +1,13 @@
 #include "jury/task_format.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <cstring>
 #include <limits>
-#include <vector>
 
 #include "decimal_text.h"
 #include "frontends/verdict_details.h"
-#include "jury/least_count.h"
-#include "jury/route_set.h"
+#include "jury/digit_profile.h"
+#include "reading/io_code.h"
 
 namespace {
 
@@ -15,126 +15,181 @@ struct TaskFormatFault {
   std::string message;
 };
 
-// Reads the text from its start, raising a TaskFormatFault at the first byte that
-// breaks the form.
+// Reads the file from its start as its blocks come, raising a TaskFormatFault
+// at the first byte that breaks the form. Offsets count from the file's
+// first byte, whatever blocks the bytes came in.
 class FormatCursor {
  public:
-  explicit FormatCursor(std::string_view text) : text_(text) {}
+  explicit FormatCursor(TextFile& file) : file_(file) {}
 
   // A plain decimal from `least` to `most`; `what` names it in a fault.
   std::int64_t number(std::int64_t least, std::int64_t most, const char* what) {
-    std::size_t start = at_;
+    std::uint64_t start = file_.offset();
+    int first = peek();
     if (!nextIs('1', '9')) fail(start, "a digit 1 to 9");
-    std::int64_t value = text_[start] - '0';
-    while (at_ < text_.size() && isDigit(text_[at_])) {
-      if (value <= most) value = value * 10 + (text_[at_] - '0');
-      ++at_;
+    std::string shown(1, static_cast<char>(first));
+    std::int64_t value = first - '0';
+    for (int c = peek(); c >= '0' && c <= '9'; c = peek()) {
+      if (value <= most) value = value * 10 + (c - '0');
+      if (shown.size() < kShownNumberBytes) shown.push_back(static_cast<char>(c));
+      file_.consumeByte();
     }
-    if (value < least || value > most) {
-      fail(start, what, quotedBytes(text_.substr(start, std::min<std::size_t>(at_ - start, 12))));
-    }
+    if (value < least || value > most) fail(start, what, quotedBytes(shown));
     return value;
   }
 
-  // A route of `digits` digits without a leading 0.
-  void route(std::int64_t digits, std::vector<std::string_view>& routes) {
-    std::size_t start = at_;
-    if (!nextIs('1', '9')) fail(at_, "a digit 1 to 9 (a route starts with no 0)");
-    for (std::int64_t j = 1; j < digits; ++j) {
-      if (!nextIs('0', '9')) fail(at_, "a digit");
+  // A route of `digits` digits without a leading 0, its first `kept` bytes
+  // kept in `record`.
+  void route(std::int64_t digits, std::size_t kept, RouteRecord& record) {
+    record.start = file_.offset();
+    if (peek() < '1' || peek() > '9')
+      fail(file_.offset(), "a digit 1 to 9 (a route starts with no 0)");
+    auto left = static_cast<std::uint64_t>(digits);
+    while (left > 0) {
+      if (!file_.holdsByte()) {
+        ioTest();
+        fail(file_.offset(), "a digit");
+      }
+      const char* from = file_.heldBegin();
+      auto size = static_cast<std::size_t>(
+          std::min<std::uint64_t>(left, static_cast<std::uint64_t>(file_.heldEnd() - from)));
+      std::int64_t before = record.profile.atMost[9];
+      addToProfile(std::string_view(from, size), record.profile);
+      if (record.profile.atMost[9] - before != static_cast<std::int64_t>(size)) {
+        const char* other =
+            std::find_if(from, from + size, [](char c) { return c < '0' || c > '9'; });
+        file_.consumeTo(other);
+        fail(file_.offset(), "a digit");
+      }
+      if (record.kept.size() < kept) {
+        record.kept.append(from, std::min(size, kept - record.kept.size()));
+      }
+      record.last = from[size - 1];
+      file_.consumeTo(from + size);
+      left -= size;
     }
-    routes.push_back(text_.substr(start, at_ - start));
+    record.length = static_cast<std::uint64_t>(digits);
+    record.end = file_.offset();
+    record.whole = record.kept.size() == record.length;
   }
 
   void space() {
-    if (!nextIs(' ', ' ')) fail(at_, "a space");
+    if (!nextIs(' ', ' ')) fail(file_.offset(), "a space");
   }
 
   // The first line end decides whether every line ends with LF or with CR LF.
   void lineEnd() {
-    if (lineEnd_.empty()) {
-      lineEnd_ = at_ < text_.size() && text_[at_] == '\r' ? "\r\n" : "\n";
-    }
+    if (lineEnd_.empty()) lineEnd_ = peek() == '\r' ? "\r\n" : "\n";
     for (char c : lineEnd_) {
       if (!nextIs(c, c))
-        fail(at_, lineEnd_ == "\n" ? "the end of the line (LF, as on line 1)"
-                                   : "the end of the line (CR LF, as on line 1)");
+        fail(file_.offset(), lineEnd_ == "\n" ? "the end of the line (LF, as on line 1)"
+                                              : "the end of the line (CR LF, as on line 1)");
     }
     ++line_;
   }
 
   void end() {
-    if (at_ != text_.size()) fail(at_, "the end of the input");
+    if (peek() >= 0) fail(file_.offset(), "the end of the input");
   }
 
  private:
-  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  static constexpr std::size_t kShownNumberBytes = 12;
+
+  // The next byte, -1 at the end of the input; nothing is consumed.
+  int peek() {
+    if (file_.holdsByte()) return file_.nextByte();
+    ioTest();
+    return -1;
+  }
 
   bool nextIs(char least, char most) {
-    if (at_ == text_.size() || text_[at_] < least || text_[at_] > most) return false;
-    ++at_;
+    int c = peek();
+    if (c < static_cast<unsigned char>(least) || c > static_cast<unsigned char>(most)) return false;
+    file_.consumeByte();
     return true;
   }
 
-  [[noreturn]] void fail(std::size_t offset, const char* expected) {
+  // At the byte that comes next.
+  [[noreturn]] void fail(std::uint64_t offset, const char* expected) {
+    int c = peek();
     fail(offset, expected,
-         offset < text_.size() ? quotedBytes(text_.substr(offset, 1)) : "the end of the input");
+         c >= 0 ? quotedBytes(std::string(1, static_cast<char>(c))) : "the end of the input");
   }
 
-  [[noreturn]] void fail(std::size_t offset, const char* expected, const std::string& found) {
+  [[noreturn]] void fail(std::uint64_t offset, const char* expected, const std::string& found) {
     throw TaskFormatFault{"line " + decimalText(line_) + ", byte offset " +
                           decimalText(static_cast<std::int64_t>(offset)) + ": expected " +
                           expected + ", found " + found};
   }
 
-  std::string_view text_;
-  std::size_t at_ = 0;
+  TextFile& file_;
   std::int64_t line_ = 1;
   std::string lineEnd_;
 };
 
-void readRouteLine(FormatCursor& cursor, std::int64_t count, std::int64_t digits,
-                   std::vector<std::string_view>& routes) {
+void readRouteLine(FormatCursor& cursor, std::int64_t count, std::int64_t digits, std::size_t kept,
+                   std::vector<RouteRecord>& routes) {
+  routes.assign(static_cast<std::size_t>(count), {});
   for (std::int64_t j = 0; j < count; ++j) {
     if (j > 0) cursor.space();
-    cursor.route(digits, routes);
+    cursor.route(digits, kept, routes[static_cast<std::size_t>(j)]);
   }
   cursor.lineEnd();
 }
 
-std::string leastCountFault(std::int64_t digits, const std::vector<std::string_view>& home,
-                            const std::vector<std::string_view>& school) {
-  RouteSet set;
-  set.digitCount = static_cast<std::int32_t>(digits);
-  // Every route has the form by now: usable, and at hand whole.
-  for (std::string_view route : home) set.home.push_back({route, profileOf(route), 0, true});
-  for (std::string_view route : school) set.school.push_back({route, profileOf(route), 0, true});
-  TripPlan plan = leastTrip(set);
-  if (plan.transfers <= kMostTransfers) return {};
-  return "the least count " + decimalText(plan.transfers) + " is above " +
-         decimalText(kMostTransfers) + ", the most transfers the checker examines";
-}
+// The bytes of a string, served in blocks as a file's are.
+class StringSource : public ByteSource {
+ public:
+  explicit StringSource(std::string_view bytes) : bytes_(bytes) {}
+  platform::Code read(char* into, std::size_t capacity, std::size_t& count) override {
+    count = std::min(capacity, bytes_.size());
+    std::memcpy(into, bytes_.data(), count);
+    bytes_.remove_prefix(count);
+    return 0;
+  }
+
+ private:
+  std::string_view bytes_;
+};
 
 }  // namespace
 
-std::string taskFormatFault(std::string_view bytes) {
-  FormatCursor cursor(bytes);
-  std::vector<std::string_view> home;
-  std::vector<std::string_view> school;
-  std::int64_t digits = 0;
+std::string readStrictTask(TextFile& file, std::size_t keptBytes, TaskRecords& records) {
+  FormatCursor cursor(file);
   try {
-    digits = cursor.number(1, std::numeric_limits<std::int32_t>::max(),
-                           "a digit count from 1 to 2147483647");
+    std::int64_t digits = cursor.number(1, std::numeric_limits<std::int32_t>::max(),
+                                        "a digit count from 1 to 2147483647");
+    records.digitCount = static_cast<std::int32_t>(digits);
     cursor.space();
     std::int64_t homeCount = cursor.number(1, 100, "a route count from 1 to 100");
     cursor.space();
     std::int64_t schoolCount = cursor.number(1, 100, "a route count from 1 to 100");
     cursor.lineEnd();
-    readRouteLine(cursor, homeCount, digits, home);
-    readRouteLine(cursor, schoolCount, digits, school);
+    readRouteLine(cursor, homeCount, digits, keptBytes, records.home);
+    readRouteLine(cursor, schoolCount, digits, keptBytes, records.school);
     cursor.end();
   } catch (const TaskFormatFault& fault) {
     return fault.message;
   }
-  return leastCountFault(digits, home, school);
+  return {};
+}
+
+std::string leastCountFault(const JuryTask& task) {
+  if (task.plan.transfers > kMostTransfers) {
+    return "the least count " + decimalText(task.plan.transfers) + " is above " +
+           decimalText(kMostTransfers) + ", the most transfers the checker examines";
+  }
+  return answerProblem(task);
+}
+
+std::string taskFormatFault(std::string_view bytes) {
+  StringSource source(bytes);
+  TextFile file;
+  file.bindForReading(source, bytes.size() + 1);
+  JuryTask task;
+  std::string fault = readStrictTask(file, bytes.size(), task.records);
+  if (!fault.empty()) return fault;
+  // Every route is whole: nothing is read again.
+  solveTask(task, TripNeed::Count);
+  return leastCountFault(task);
 }

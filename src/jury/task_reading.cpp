@@ -74,11 +74,14 @@ void readRecordList(TextFile& file, std::int32_t count, const KeepRule& rule,
     std::size_t keep = record.whole ? std::string::npos : rule.prefixBytes;
     record.kept.reserve(std::min({keep, static_cast<std::size_t>(digitCount), kMostRoom}));
     RecordSink sink(record, keep);
+    record.start = file.offset();
     if (j < last) {
       readRecordToken(file, sink);
+      record.end = file.offset() - 1;  // before the space
       continue;
     }
     readLine(file, sink);
+    record.end = file.offset();
     skipLine(file);
     ioTest();
   }

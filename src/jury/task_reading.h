@@ -20,6 +20,10 @@ struct RouteRecord {
   DigitProfile profile;
   bool whole = false;
   char last = 0;  // the route's last byte; 0 for an empty route
+  // Where the route's bytes lie in the file: from `start` to before `end`,
+  // any carriage return among them dropped by the reading.
+  std::uint64_t start = 0;
+  std::uint64_t end = 0;
 };
 
 struct TaskRecords {

@@ -1,42 +1,33 @@
-// validateTaskInput: the whole file read as bytes, then held to the strict form.
+// validateTaskInput: the file read once, as its blocks come, and held to the
+// strict form; then its least count.
 #include "failure.h"
 #include "frontends/front_end.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/task_format.h"
 #include "reading/io_code.h"
-#include "reading/text_reader.h"
-
-namespace {
-
-// Every byte of the file, code 26 and all: the strict form has no end mark.
-std::string wholeFile(const std::string& name) {
-  TextFile file;
-  openForReading(file, name, kFileBlockSize);
-  ioTest();
-  std::string bytes;
-  while (file.holdsByte()) {
-    bytes.append(file.heldBegin(), file.heldEnd());
-    file.consumeTo(file.heldEnd());
-  }
-  ioTest();
-  file.close();
-  ioTest();
-  return bytes;
-}
-
-}  // namespace
 
 bool validateTaskInput(const std::string& taskInput, std::string& message) {
-  std::string bytes;
+  auto task = std::make_unique<JuryTask>();
   try {
-    bytes = wholeFile(taskInput);
+    TextFile file;
+    task->file.open(taskInput, OnceReadFile::Keep::Places, file);
+    ioTest();
+    message = readStrictTask(file, kKeptRouteBytes, task->records);
+    file.close();
+    ioTest();
+    if (!message.empty()) return false;
+    solveTask(*task, TripNeed::Count);
+    task->file.close();
+  } catch (const ChangedWhileRead&) {
+    message = changedMessage(taskInput);
+    return false;
   } catch (...) {
     message = takeCurrentFailure([&taskInput](const Exception& failure) {
       return juryFileFailure("task input file", taskInput, failure);
     });
     return false;
   }
-  message = taskFormatFault(bytes);
+  message = leastCountFault(*task);
   return message.empty();
 }

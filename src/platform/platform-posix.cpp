@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -250,6 +251,35 @@ Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count)
     count = 0;
     return codeForError(errno);
   }
+}
+
+Code readAt(Handle handle, std::uint64_t offset, char* buffer, std::size_t capacity,
+            std::size_t& count) {
+  for (;;) {
+    ssize_t got = ::pread(static_cast<int>(handle), buffer, capacity, static_cast<off_t>(offset));
+    if (got >= 0) {
+      count = static_cast<std::size_t>(got);
+      return 0;
+    }
+    if (errno == EINTR) continue;
+    count = 0;
+    return codeForError(errno);
+  }
+}
+
+Code createTemporaryFile(Handle& handle) {
+  const char* folder = std::getenv("TMPDIR");
+  std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  int fd = ::open(path.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // A file system without unnamed files: a named one, removed at once.
+    std::string name = path + "/verifier-XXXXXX";
+    fd = ::mkstemp(name.data());
+    if (fd < 0) return codeForError(errno);
+    ::unlink(name.c_str());
+  }
+  handle = fd;
+  return 0;
 }
 
 Code write(Handle handle, const char* data, std::size_t size, CreatedFile* created) {

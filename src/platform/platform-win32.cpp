@@ -119,6 +119,38 @@ Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count)
   return 0;
 }
 
+Code readAt(Handle handle, std::uint64_t offset, char* buffer, std::size_t capacity,
+            std::size_t& count) {
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  count = 0;
+  if (!ReadFile(toHandle(handle), buffer, chunk(capacity), &got, &at)) {
+    Code code = lastError();
+    return code == ERROR_HANDLE_EOF ? 0 : code;
+  }
+  count = got;
+  return 0;
+}
+
+Code createTemporaryFile(Handle& handle) {
+  char folder[MAX_PATH + 1];
+  char name[MAX_PATH + 1];
+  DWORD length = GetTempPathA(sizeof folder, folder);
+  if (length == 0 || length > MAX_PATH) return lastError();
+  if (GetTempFileNameA(folder, "vrf", 0, name) == 0) return lastError();
+  HANDLE file = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Code code = lastError();
+    DeleteFileA(name);
+    return code;
+  }
+  handle = fromHandle(file);
+  return 0;
+}
+
 Code write(Handle handle, const char* data, std::size_t size, CreatedFile*) {
   // A disk file takes all bytes in one call or fails; the loop is for a pipe
   // or device that takes them in parts. Should a later part be refused, the

@@ -65,6 +65,16 @@ FileKind fileKind(Handle handle);
 // the file; a broken pipe counts as the end of the file.
 Code read(Handle handle, char* buffer, std::size_t capacity, std::size_t& count);
 
+// Reads at most `capacity` bytes from `offset` of a disk file, in one host
+// call; `count` is 0 at the end of the file.
+Code readAt(Handle handle, std::uint64_t offset, char* buffer, std::size_t capacity,
+            std::size_t& count);
+
+// Creates a temporary file, open for writing and reading at places, that the
+// host removes when it is closed or the process ends (on POSIX it has no name
+// at all; TMPDIR or /tmp holds it, on Windows the user's temporary folder).
+Code createTemporaryFile(Handle& handle);
+
 // Writes all `size` bytes, or fails and leaves the file as it was. `created`
 // is what createForWriting filled for this file, or null for another one.
 Code write(Handle handle, const char* data, std::size_t size, CreatedFile* created = nullptr);

@@ -3,6 +3,8 @@
 // exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "e2e/harness.h"
 #include "e2e/host_expectations.h"
 #include "support/fixture_test_name.h"
@@ -19,6 +21,7 @@ struct ProgramCase {
   std::string standardOutput;
   std::string standardError;
   std::optional<std::string> standardInput = std::nullopt;
+  bool standardInputIsPipe = false;
 };
 
 const std::string kUsage =
@@ -38,6 +41,14 @@ const std::string kFarTask =
 const std::string kFives = std::string(19998, '5');
 const std::string kStepBeyond = "20000 1 1\n" + kFives + "55\n" + kFives + "56\n";
 const std::string kSwapBeyond = "20000 1 1\n" + kFives + "46\n" + kFives + "64\n";
+
+// K = 250000, one home route of 1 and 0s, one school route 1, 955 nines, a 5
+// and 0s: 8600 steps in place, a trip line of 2150258600 bytes.
+const std::string kLongLineTask = "250000 1 1\n1" + std::string(249999, '0') + "\n1" +
+                                  std::string(955, '9') + "5" + std::string(249043, '0') + "\n";
+const std::string kLongLineFault =
+    "the least count 8600 needs a trip line of 2150258600 bytes, more than the checker can "
+    "examine (its line length is a signed 32-bit number)\n";
 
 const std::vector<ProgramCase> kCases = {
     {"CountOfTheExample", {"count", "in.txt"}, {{"in.txt", kExample}}, 0, "2\n", ""},
@@ -162,6 +173,95 @@ const std::vector<ProgramCase> kCases = {
      "",
      "line 1, byte offset 5: expected the end of the line (LF, as on line 1), found \" \"\n",
      "2 1 1 \n12\n31\n"},
+    // A file named /dev/stdin that is a pipe is read once, as a plain file is;
+    // these tasks need their whole routes after the first reading.
+    {"CountOfAStepBeyondTheFirstBytesThroughAPipe",
+     {"count", "/dev/stdin"},
+     {},
+     0,
+     "1\n",
+     "",
+     kStepBeyond,
+     true},
+    {"AnswerOfASwapBeyondTheFirstBytesThroughAPipe",
+     {"answer", "/dev/stdin"},
+     {},
+     0,
+     "1\r\n" + kFives + "46 " + kFives + "64\r\n",
+     "",
+     kSwapBeyond,
+     true},
+    {"AnswerFromAPipeAsTheStandardInput",
+     {"answer"},
+     {},
+     0,
+     "1\r\n" + kFives + "46 " + kFives + "64\r\n",
+     "",
+     kSwapBeyond,
+     true},
+    {"CheckOfATaskThroughAPipe",
+     {"check", "/dev/stdin", "ans.txt"},
+     {{"ans.txt", "1\r\n" + kFives + "55 " + kFives + "56\r\n"}},
+     0,
+     "",
+     "",
+     kStepBeyond,
+     true},
+    {"CheckOfAWrongTripThroughAPipe",
+     {"check", "in.txt", "/dev/stdin"},
+     {{"in.txt", kExample}},
+     1,
+     "",
+     "the jury's trip is refused: Неправильна послідовність пересадок (пересадка 1) (wrong "
+     "transfer: transfer 1): 12 -> 14; the least count is 2, an optimal trip: 12 13 31\n",
+     "2\r\n12 14 31\r\n",
+     true},
+    {"CheckOfAWrongTripOnTheStandardInput",
+     {"check", "in.txt", ""},
+     {{"in.txt", kExample}},
+     1,
+     "",
+     "the jury's trip is refused: Останній вказаний маршрут не проходить повз школу Зебика (the "
+     "last route does not pass the school): route 3 is 32; the least count is 2, an optimal "
+     "trip: 12 13 31\n",
+     "2\n12 22 32\n",
+     true},
+    {"CheckOfARightTripThroughAPipe",
+     {"check", "in.txt", "/dev/stdin"},
+     {{"in.txt", kExample}},
+     0,
+     "",
+     "",
+     "2\n12 21 31\n",
+     true},
+    {"ValidateThroughAPipe",
+     {"validate", "/dev/stdin"},
+     {},
+     1,
+     "",
+     "line 2, byte offset 12: expected the end of the line (CR LF, as on line 1), found \"\\n\"\n",
+     "2 2 2\r\n12 34\n31 56\r\n",
+     true},
+    {"ValidateATripLineBeyondTheCheckersLength",
+     {"validate", "in.txt"},
+     {{"in.txt", kLongLineTask}},
+     1,
+     "",
+     kLongLineFault},
+    {"ValidateATripLineBeyondTheCheckersLengthThroughAPipe",
+     {"validate", "/dev/stdin"},
+     {},
+     1,
+     "",
+     kLongLineFault,
+     kLongLineTask,
+     true},
+    {"CountOfATripLineBeyondTheCheckersLength",
+     {"count", "in.txt"},
+     {{"in.txt", kLongLineTask}},
+     1,
+     "",
+     kLongLineFault},
     {"NoCommand", {}, {}, 2, "", kUsage},
     {"UnknownCommand", {"solve", "in.txt"}, {}, 2, "", kUsage},
     {"CountWithoutAFileReadsTheStandardInput", {"count"}, {}, 0, "2\n", "", kExample},
@@ -178,6 +278,13 @@ TEST_P(JuryProgram, GivesItsOutputAndStatus) {
   invocation.arguments = c.arguments;
   invocation.files = c.files;
   invocation.standardInput = c.standardInput;
+  invocation.standardInputIsPipe = c.standardInputIsPipe;
+  // /dev/stdin is a POSIX name; a Windows command line drops an empty last
+  // argument.
+  bool posixNames =
+      std::ranges::any_of(c.arguments, [](const std::string& a) { return a == "/dev/stdin"; }) ||
+      (c.arguments.size() == 3 && c.arguments[2].empty());
+  if (posixNames && invocation.program.ends_with(".exe")) GTEST_SKIP() << "POSIX file names";
   if (std::optional<std::string> reason = cannotRunOnHost(invocation)) GTEST_SKIP() << *reason;
   RunResult result = run(invocation);
   EXPECT_EQ(result.exitStatus, c.status);
@@ -186,6 +293,48 @@ TEST_P(JuryProgram, GivesItsOutputAndStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JuryProgram, testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Process substitution, as an organiser's shell gives it: every file is a
+// pipe of its own, read once.
+struct SubstitutionCase {
+  const char* name;
+  std::string command;  // for bash, with $0 the program and in.txt a task
+  int status;
+  std::string standardOutput;
+  std::string standardErrorStart;
+};
+
+const std::vector<SubstitutionCase> kSubstitutions = {
+    {"Count", "\"$0\" count <(cat in.txt)", 0, "1\n", ""},
+    {"Answer", "\"$0\" answer <(cat in.txt)", 0, "1\r\n" + kFives + "55 " + kFives + "56\r\n", ""},
+    {"CheckBothThroughPipes", "\"$0\" check <(cat in.txt) <(\"$0\" answer in.txt)", 0, "", ""},
+    {"CheckAWrongTrip",
+     "\"$0\" check in.txt <(printf '1\\r\\n%s55 %s57\\r\\n' " + kFives + " " + kFives + ")", 1, "",
+     "the jury's trip is refused: "},
+    {"Validate", "\"$0\" validate <(cat in.txt)", 0, "", ""},
+};
+
+class JurySubstitution : public testing::TestWithParam<SubstitutionCase> {};
+
+TEST_P(JurySubstitution, ReadsEachPipeOnce) {
+  const SubstitutionCase& c = GetParam();
+  std::string program = programBeside("verifier-jury");
+  if (program.ends_with(".exe")) GTEST_SKIP() << "process substitution is a POSIX shell's";
+  Invocation invocation;
+  invocation.program = "/bin/bash";
+  invocation.arguments = {"-c", c.command, program};
+  invocation.files = {{"in.txt", kStepBeyond}};
+  RunResult result = run(invocation);
+  EXPECT_EQ(result.exitStatus, c.status) << result.standardError;
+  EXPECT_EQ(result.standardOutput, c.standardOutput);
+  EXPECT_TRUE(result.standardError.starts_with(c.standardErrorStart)) << result.standardError;
+  if (c.standardErrorStart.empty()) {
+    EXPECT_EQ(result.standardError, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JurySubstitution, testing::ValuesIn(kSubstitutions),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // The answer written for a task is accepted by the verifier itself, given as

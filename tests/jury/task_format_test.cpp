@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "reading/every_split.h"
+#include "reading/memory_file.h"
+
 namespace {
 
 struct FormatCase {
@@ -72,6 +75,23 @@ class TaskFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(TaskFormat, IsJudgedByItsFirstFault) {
   EXPECT_EQ(taskFormatFault(GetParam().input), GetParam().fault);
+}
+
+// The same first fault, at the same offset, whatever blocks the bytes come in:
+// a fault at every split point of the reader's blocks.
+TEST_P(TaskFormat, IsJudgedByItsFirstFaultInEveryBlockSplit) {
+  const FormatCase& c = GetParam();
+  forEverySplit([&c](std::size_t block) {
+    TextFile file;
+    openMemory(file, c.input, block);
+    JuryTask task;
+    std::string fault = readStrictTask(file, c.input.size(), task.records);
+    if (fault.empty()) {
+      solveTask(task, TripNeed::Count);
+      fault = leastCountFault(task);
+    }
+    EXPECT_EQ(fault, c.fault);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskFormat, testing::ValuesIn(kCases),
