@@ -40,14 +40,17 @@ constexpr ProgramInfo kPrograms[] = {
     {"verifier-jury",
      "count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT JURY_ANSWER |\n"
      "       validate [TASK_INPUT | --problem-package] |\n"
-     "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT",
+     "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT |\n"
+     "       generate [--seed S] [--max-digits K] OUT | generate --from LIST OUT",
      "count: the least number of transfers on the standard output. answer: a correct\n"
      "output (the count and an optimal trip, lines ended by CR LF) on the standard output.\n"
      "check: status 0 when the jury answer's count is the least and its trip, if any, is\n"
      "accepted. validate: status 0 when the task input has the strict format; 42 or 43\n"
      "with --problem-package. package: every system's package of the tests in TESTS, written\n"
-     "into OUT. A task input not named is the standard input. Status 1 with the\n"
-     "reason on the standard error stream when a command fails, 2 for a wrong call.\n",
+     "into OUT. generate: a test set of every family of tests in OUT/sample and OUT/secret,\n"
+     "with OUT/generators.txt, from which --from makes the same files again. A task input\n"
+     "not named is the standard input. Status 1 with the reason on the standard error\n"
+     "stream when a command fails, 2 for a wrong call.\n",
      "Computes and checks the jury's answers of the city-route transfer task: the least\n"
      "number of transfers, an optimal trip, the strict format of a task input.\n"},
 };

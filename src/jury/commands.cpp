@@ -6,6 +6,7 @@
 #include "decimal_text.h"
 #include "frontends/front_end.h"
 #include "frontends/program_info.h"
+#include "jury/generate/generate_command.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/package/package_command.h"
@@ -65,6 +66,14 @@ int validateCommand(const std::vector<std::string>& files) {
   return valid ? kCommandDone : kCommandFailed;
 }
 
+int generateCommand(const std::vector<std::string>& arguments) {
+  std::string message;
+  int status = generate::runGenerateCommand(arguments, message);
+  if (!message.empty()) writeError(message);
+  if (status == kWrongCall) writeError("usage: " + usageLine(kProgram));
+  return status;
+}
+
 struct Command {
   std::string_view name;
   std::size_t leastFiles;
@@ -73,10 +82,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"count", 0, 1, countCommand},
-    {"answer", 0, 1, answerCommand},
-    {"check", 2, 2, checkCommand},
-    {"validate", 0, 1, validateCommand},
+    {"count", 0, 1, countCommand},       {"answer", 0, 1, answerCommand},
+    {"check", 2, 2, checkCommand},       {"validate", 0, 1, validateCommand},
+    {"generate", 1, 5, generateCommand},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ const std::string kUsage =
     "usage: verifier-jury count [TASK_INPUT] | answer [TASK_INPUT] | check TASK_INPUT "
     "JURY_ANSWER |\n"
     "       validate [TASK_INPUT | --problem-package] |\n"
-    "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT\n";
+    "       package --format problem-package|cms|ejudge --name NAME [--programs DIR] TESTS OUT |\n"
+    "       generate [--seed S] [--max-digits K] OUT | generate --from LIST OUT\n";
 
 // A least count of 899999 transfers on 100000-digit routes.
 const std::string kFarTask =

@@ -46,7 +46,7 @@ expect_tree() {
     fail "$folder holds:"$'\n'"$(tree "$folder")"$'\n'"not:"$'\n'"$expected"
 }
 
-test_names="01-home-and-school-on-one-route 02-single-digit-routes 03-digits-rearranged 04-long-trip 05-hundred-routes-each"
+test_names=$(cd "$tests/secret" && for test in *.in; do printf '%s ' "${test%.in}"; done)
 
 # Runs a validator folder's run as the judging user; prints the exit status.
 validate() {
@@ -140,6 +140,9 @@ check_submission() {
   done
 }
 
+# How many tests the example has, the sample included.
+test_count=$(printf '%s\n' "$tests"/sample/*.in "$tests"/secret/*.in | wc -l)
+
 # The inputs in the order that the numbered formats give them: the samples
 # first, each group sorted by name.
 ordered_inputs() { printf '%s\n' "$tests"/sample/*.in "$tests"/secret/*.in; }
@@ -153,12 +156,12 @@ check_cms_folder() {
   local folder=$1 expected i=0 input status
   expected=$(
     printf '755 check/checker\n'
-    for n in 0 1 2 3 4 5; do printf '644 input/input%s.txt\n' "$n"; done
-    for n in 0 1 2 3 4 5; do printf '644 output/output%s.txt\n' "$n"; done
+    for ((n = 0; n < test_count; n++)); do printf '644 input/input%s.txt\n' "$n"; done | LC_ALL=C sort
+    for ((n = 0; n < test_count; n++)); do printf '644 output/output%s.txt\n' "$n"; done | LC_ALL=C sort
     printf '644 task.yaml\n'
   )
   expect_tree "$folder" "$expected"
-  for line in 'name: schooltrip' 'title: "Trip to school"' 'n_input: 6' 'public_testcases: "0"' \
+  for line in 'name: schooltrip' 'title: "Trip to school"' "n_input: $test_count" 'public_testcases: "0"' \
     'infile: ""' 'outfile: ""'; do
     grep -qxF "$line" "$folder/task.yaml" || fail "task.yaml has no line $line"
   done
@@ -184,7 +187,7 @@ check_ejudge() {
 check_ejudge_folder() {
   local folder=$1 expected n input status
   expected=$(
-    for n in 001 002 003 004 005 006; do printf '644 tests/%s.ans\n644 tests/%s.dat\n' "$n" "$n"; done
+    for ((n = 1; n <= test_count; n++)); do printf '644 tests/%03d.ans\n644 tests/%03d.dat\n' "$n" "$n"; done
     printf '644 problem.cfg\n755 verifier-ejudge\n'
   )
   [ "$(tree "$folder" | LC_ALL=C sort -k2)" = "$(LC_ALL=C sort -k2 <<<"$expected")" ] ||
@@ -222,7 +225,7 @@ check_refusals() {
     [ ! -e "$scratch/out/schooltrip/problem.yaml" ] || fail "$case: a package was written"
   done <<'CASES'
 a sample answer above the least count|printf '3\r\n12 13 31 31\r\n' >"$scratch/tests/sample/01-example.ans"|1|01-example.ans
-a secret answer below the least count|printf '0\n' >"$scratch/tests/secret/04-long-trip.ans"|1|04-long-trip.ans
+a secret answer below the least count|printf '0\n' >"$scratch/tests/secret/18-longest-trip.ans"|1|18-longest-trip.ans
 a route with a leading zero|printf '2 1 1\n12\n05\n' >"$scratch/tests/secret/06-zero.in"|1|06-zero.in
 a blank at a line end|printf '2 1 1 \n12\n21\n' >"$scratch/tests/secret/06-blank.in"|1|06-blank.in
 no test at all|rm -rf "$scratch/tests/sample" "$scratch/tests/secret"|1|no test
