@@ -80,3 +80,18 @@ timeout 1800 build/tests/frontend_tests --gtest_brief=1 </dev/null
 echo "the jury's program: its unit tests and verifier-jury.exe under Wine"
 timeout 600 "${wine[@]}" build-windows/tests/jury_tests.exe --gtest_brief=1 </dev/null
 timeout 1800 build/tests/jury_program_tests --gtest_brief=1 </dev/null
+
+echo "verifier-jury.exe generate under Wine: the same bytes as on Linux"
+# The default set and the set of examples/tests/generators.txt, each compared
+# with examples/tests, which the native program makes (jury_generate).
+rm -rf build-windows/generated build-windows/generated-again
+(cd build-windows && timeout 600 "${wine[@]}" ./verifier-jury.exe generate generated </dev/null)
+(cd build-windows && timeout 600 "${wine[@]}" ./verifier-jury.exe generate \
+  --from ../examples/tests/generators.txt generated-again </dev/null)
+for set in build-windows/generated build-windows/generated-again; do
+  for part in sample secret generators.txt; do
+    diff -r "$set/$part" "examples/tests/$part" >/dev/null ||
+      { echo "$set/$part differs from examples/tests/$part" >&2; exit 1; }
+  done
+  [ -z "$(find "$set" -name '*.partial')" ] || { echo "$set holds a partial file" >&2; exit 1; }
+done

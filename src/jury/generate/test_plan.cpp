@@ -13,27 +13,21 @@ struct Entry {
   std::size_t digits, homes, schools;
 };
 
+// K as large as --max-digits allows (and the family).
+constexpr std::size_t kMostAllowed = 0;
+
 // The default set's secret tests, in order: the small branch tests first,
 // the large ones last.
 constexpr Entry kSecretTests[] = {
-    {"shared-route", 4, 10, 10},
-    {"single-digit", 1, 5, 4},
-    {"in-place-wins", 6, 20, 20},
-    {"in-place-both-ways", 6, 10, 10},
-    {"rearrangement-wins", 6, 20, 20},
-    {"rearrangement-cycle", 7, 5, 5},
-    {"tie-second-pair", 6, 5, 5},
-    {"tie-first-pair", 6, 5, 5},
-    {"zero-after-steps", 5, 3, 3},
-    {"zero-before-steps", 5, 3, 3},
-    {"nine-beside-zero", 8, 5, 5},
-    {"duplicates", 5, 30, 30},
-    {"best-pair-last", 8, 100, 100},
-    {"past-64-bits", 19, 10, 10},
-    {"past-64-bits", 20, 10, 10},
-    {"beyond-search", 9, 100, 100},
-    {"widest", kDefaultMostDigits, 100, 100},
-    {"longest-trip", kDefaultMostDigits, 1, 1},
+    {"shared-route", 4, 10, 10},        {"single-digit", 1, 5, 4},
+    {"in-place-wins", 6, 20, 20},       {"in-place-both-ways", 6, 10, 10},
+    {"rearrangement-wins", 6, 20, 20},  {"rearrangement-cycle", 7, 5, 5},
+    {"tie-second-pair", 6, 5, 5},       {"tie-first-pair", 6, 5, 5},
+    {"zero-after-steps", 5, 3, 3},      {"zero-before-steps", 5, 3, 3},
+    {"nine-beside-zero", 8, 5, 5},      {"duplicates", 5, 30, 30},
+    {"best-pair-last", 8, 100, 100},    {"past-64-bits", 19, 10, 10},
+    {"past-64-bits", 20, 10, 10},       {"beyond-search", 9, 100, 100},
+    {"widest", kMostAllowed, 100, 100}, {"longest-trip", kMostAllowed, 1, 1},
 };
 
 std::string twoDigits(std::size_t n) {
@@ -118,7 +112,9 @@ std::vector<PlannedTest> defaultPlan(std::uint64_t seed, std::size_t maxDigits) 
   std::size_t index = 0;
   for (const Entry& entry : kSecretTests) {
     const Family& family = *findFamily(entry.family);
-    std::size_t digits = std::min(entry.digits, maxDigits);
+    std::size_t digits =
+        entry.digits == kMostAllowed ? maxDigits : std::min(entry.digits, maxDigits);
+    if (family.mostDigits != 0) digits = std::min(digits, family.mostDigits);
     if (digits < family.leastDigits) continue;
     ++index;
     plan.push_back({"secret/" + twoDigits(index) + "-" + entry.family + ".in",

@@ -26,7 +26,8 @@ constexpr std::uint64_t kDefaultSeed = 1;
 
 // The default set: the example as the sample, then a test of every other
 // family, each with K at most maxDigits (a family that needs more digits is
-// left out), numbered in order and named after its family.
+// left out; the widest and the longest trip take maxDigits, the longest trip
+// at most its own bound), numbered in order and named after its family.
 std::vector<PlannedTest> defaultPlan(std::uint64_t seed, std::size_t maxDigits);
 
 // generators.txt: a comment line, then "FILE FAMILY digits=K homes=A schools=B seed=S" a test.

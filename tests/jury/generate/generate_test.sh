@@ -69,6 +69,12 @@ all_valid "$scratch/small"
   fail "the set with --max-digits 12: $(ls "$scratch/small/secret")"
 [ "$(cat "$scratch/small/secret/16-longest-trip.in")" = $'12 1 1\n999999999999\n100000000000' ] ||
   fail "the longest trip of 12 digits is $(cat "$scratch/small/secret/16-longest-trip.in")"
+# Above the statement's bound the widest test takes the bound given; the
+# longest trip stays at 1000 digits, whose count 8999 the checker examines.
+"$jury" generate --max-digits 2000 "$scratch/large" || fail "generate --max-digits 2000 ends with $?"
+all_valid "$scratch/large"
+[ "$(head -1 "$scratch/large/secret/17-widest.in")" = "2000 100 100" ] || fail "the widest test is not of 2000 digits"
+[ "$(head -1 "$scratch/large/secret/18-longest-trip.in")" = "1000 1 1" ] || fail "the longest trip is not of 1000 digits"
 "$jury" generate --max-digits 1 "$scratch/one" || fail "generate --max-digits 1 ends with $?"
 all_valid "$scratch/one"
 
