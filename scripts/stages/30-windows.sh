@@ -89,3 +89,18 @@ timeout 1800 build/tests/jury_program_tests --gtest_brief=1 </dev/null
 echo "verifier-jury.exe package against the Linux program's packages"
 WINE="${wine[*]}" bash tests/jury/package/windows_package_test.sh "$root/build-windows/verifier-jury.exe" \
   "$root/build/verifier-jury" "$root/build" "$root/examples/tests"
+
+echo "verifier-jury.exe generate under Wine: the same bytes as on Linux"
+# The default set and the set of examples/tests/generators.txt, each compared
+# with examples/tests, which the native program makes (jury_generate).
+rm -rf build-windows/generated build-windows/generated-again
+(cd build-windows && timeout 600 "${wine[@]}" ./verifier-jury.exe generate generated </dev/null)
+(cd build-windows && timeout 600 "${wine[@]}" ./verifier-jury.exe generate \
+  --from ../examples/tests/generators.txt generated-again </dev/null)
+for set in build-windows/generated build-windows/generated-again; do
+  for part in sample secret generators.txt; do
+    diff -r "$set/$part" "examples/tests/$part" >/dev/null ||
+      { echo "$set/$part differs from examples/tests/$part" >&2; exit 1; }
+  done
+  [ -z "$(find "$set" -name '*.partial')" ] || { echo "$set holds a partial file" >&2; exit 1; }
+done

@@ -5,6 +5,7 @@
 
 #include "decimal_text.h"
 #include "frontends/front_end.h"
+#include "jury/generate/generate_command.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/package/package_command.h"
@@ -83,6 +84,21 @@ std::string validateArguments() {
   return "[TASK_INPUT | --problem-package]";
 }
 
+// The usage of every command, made from the table below.
+std::string usageText();
+
+int generateCommand(const std::vector<std::string>& arguments) {
+  std::string message;
+  int status = generate::runGenerateCommand(arguments, message);
+  if (!message.empty()) writeError(message);
+  if (status == kWrongCall) writeError("usage: " + std::string(kProgram) + " " + usageText());
+  return status;
+}
+
+std::string generateArguments() {
+  return "[--seed S] [--max-digits K] OUT |\n       generate --from LIST OUT";
+}
+
 // One row a command: its name, its arguments for the usage line, its help,
 // how many file arguments it takes (a command that reads options of its own
 // takes any), and what runs it.
@@ -117,6 +133,10 @@ const Command kCommands[] = {
      "whole or not at all; the entries of TESTS that it leaves out on the standard error\n"
      "stream. Limits not given are derived from the tests",
      0, kAny, packageCommand},
+    {"generate", generateArguments,
+     "a test set of every family of tests in OUT/sample and OUT/secret, with\n"
+     "OUT/generators.txt, from which --from makes the same files again",
+     1, 5, generateCommand},
 };
 
 std::string usageText() {

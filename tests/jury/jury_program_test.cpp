@@ -30,11 +30,13 @@ const std::string kUsage =
     "       check TASK_INPUT JURY_ANSWER |\n"
     "       validate [TASK_INPUT | --problem-package] |\n"
     "       package --format problem-package|cms|ejudge --name NAME [--time-limit SECONDS] "
-    "[--memory-limit MIB] [--programs DIR] TESTS OUT\n";
+    "[--memory-limit MIB] [--programs DIR] TESTS OUT |\n"
+    "       generate [--seed S] [--max-digits K] OUT |\n"
+    "       generate --from LIST OUT\n";
 
-// A least count of 899999 transfers on 100000-digit routes.
-const std::string kFarTask =
-    "100000 1 1\r\n1" + std::string(99999, '0') + "\r\n" + std::string(100000, '9') + "\r\n";
+    // A least count of 899999 transfers on 100000-digit routes.
+    const std::string kFarTask =
+        "100000 1 1\r\n1" + std::string(99999, '0') + "\r\n" + std::string(100000, '9') + "\r\n";
 
 // Routes that agree in their first 16 KiB: whether they go in place only
 // their whole digits tell.

@@ -109,7 +109,7 @@ a Secret folder and a text file are named|mkdir t/Secret && cp t/sample/01-examp
 a statement file linked inside TESTS|ln -s ../sample/01-example.in t/problem_statement/example.in|--format problem-package --name schooltrip t o|0||written|[ ! -L o/schooltrip/problem_statement/example.in ] && cmp t/sample/01-example.in o/schooltrip/problem_statement/example.in
 limits as the organiser gives them|:|--format problem-package --name schooltrip --time-limit 2.5 --memory-limit 512 t o|0||written|[ "$(cat o/schooltrip/.timelimit)" = 2.5 ]
 an ejudge package with the organiser's limits|:|--format ejudge --name schooltrip --time-limit 0.25 --memory-limit 64 t o|0||written|grep -qx 'time_limit_millis = 250' o/schooltrip/problem.cfg && grep -qx 'max_vm_size = 64M' o/schooltrip/problem.cfg
-the authors' limits kept, the others added|printf 'name: Trip\nlimits:\n  memory: 1024\n' >t/problem.yaml|--format problem-package --name schooltrip t o|0||written|grep -qx '  memory: 1024' o/schooltrip/problem.yaml && grep -qx '  output: 8' o/schooltrip/problem.yaml && ! grep -q 'memory: 256' o/schooltrip/problem.yaml
+the authors' limits kept, the others added|printf 'name: Trip\nlimits:\n  memory: 1024\n' >t/problem.yaml|--format problem-package --name schooltrip t o|0||written|grep -qx '  memory: 1024' o/schooltrip/problem.yaml && grep -qx '  output: 18' o/schooltrip/problem.yaml && ! grep -q 'memory: 256' o/schooltrip/problem.yaml
 a time limit of 0|:|--format cms --name schooltrip --time-limit 0 t o|2|--time-limit "0" is no time|unchanged
 a time limit with a unit|:|--format cms --name schooltrip --time-limit 2s t o|2|--time-limit "2s" is no time|unchanged
 a memory limit with a unit|:|--format ejudge --name schooltrip --memory-limit 256M t o|2|--memory-limit "256M" is no whole number|unchanged
@@ -194,20 +194,25 @@ check_kill() {
 # package. Needs a small tmpfs of its own (root); skipped elsewhere.
 disk=$scratch/disk
 check_full_disk() {
-  local big before status tests size earlier
+  local big before status count size earlier
   mkdir "$disk"
   if ! mount -t tmpfs -o size=24m tmpfs "$disk" 2>/dev/null; then
     echo "skipped: no small tmpfs can be mounted here (needs root and mount rights)"
     return 0
   fi
   trap 'umount "$disk" 2>/dev/null; rm -rf "$scratch"' EXIT
+  # The earlier package: the sample alone, small beside the disk.
+  mkdir -p "$scratch/small/sample"
+  cp "$tests"/sample/*.in "$scratch/small/sample/"
+  "$jury" package --format problem-package --name schooltrip --programs "$programs" \
+    "$scratch/small" "$scratch/small-package" || fail "the small package is not written"
   for tests_and_size in 12:24m 3:36m; do
-    tests=${tests_and_size%:*} size=${tests_and_size#*:} big=$scratch/big-$tests
+    count=${tests_and_size%:*} size=${tests_and_size#*:} big=$scratch/big-$count
     mount -o remount,size="$size" "$disk"
-    large_tests "$big" "$tests"
+    large_tests "$big" "$count"
     for earlier in no yes; do
       find "$disk" -mindepth 1 -delete
-      if [ "$earlier" = yes ]; then cp -R "$reference/." "$disk/"; fi
+      if [ "$earlier" = yes ]; then cp -R "$scratch/small-package/." "$disk/"; fi
       before=$(snapshot "$disk")
       status=0
       "$jury" package --format problem-package --name schooltrip --programs "$programs" "$big" \

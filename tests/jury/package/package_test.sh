@@ -46,7 +46,7 @@ expect_tree() {
     fail "$folder holds:"$'\n'"$(tree "$folder")"$'\n'"not:"$'\n'"$expected"
 }
 
-test_names="01-home-and-school-on-one-route 02-single-digit-routes 03-digits-rearranged 04-long-trip 05-hundred-routes-each"
+test_names=$(cd "$tests/secret" && for test in *.in; do printf '%s ' "${test%.in}"; done)
 
 # Runs a validator folder's run as the judging user; prints the exit status.
 validate() {
@@ -96,7 +96,7 @@ check_problem_folder() {
   ! grep -rlq $'\r' "$folder/data" || fail "data with CR in it: $(grep -rl $'\r' "$folder/data")"
   grep -qx 'validation: custom' "$folder/problem.yaml" || fail "problem.yaml: no validation: custom"
   grep -qx 'name: Trip to school' "$folder/problem.yaml" || fail "problem.yaml: the authors' name lost"
-  [ "$(sed -n '/^limits:$/,$p' "$folder/problem.yaml")" = $'limits:\n  memory: 256\n  output: 8' ] ||
+  [ "$(sed -n '/^limits:$/,$p' "$folder/problem.yaml")" = $'limits:\n  memory: 256\n  output: 18' ] ||
     fail "problem.yaml's limits: $(cat "$folder/problem.yaml")"
   # DOMjudge's id and label of the problem, whatever the zip is called; the
   # time limit that DOMjudge and the statement read.
@@ -149,6 +149,9 @@ check_submission() {
   done
 }
 
+# How many tests the example has, the sample included.
+test_count=$(printf '%s\n' "$tests"/sample/*.in "$tests"/secret/*.in | wc -l)
+
 # The inputs in the order that the numbered formats give them: the samples
 # first, each group sorted by name.
 ordered_inputs() { printf '%s\n' "$tests"/sample/*.in "$tests"/secret/*.in; }
@@ -162,12 +165,12 @@ check_cms_folder() {
   local folder=$1 expected i=0 input status
   expected=$(
     printf '755 check/checker\n'
-    for n in 0 1 2 3 4 5; do printf '644 input/input%s.txt\n' "$n"; done
-    for n in 0 1 2 3 4 5; do printf '644 output/output%s.txt\n' "$n"; done
+    for ((n = 0; n < test_count; n++)); do printf '644 input/input%s.txt\n' "$n"; done | LC_ALL=C sort
+    for ((n = 0; n < test_count; n++)); do printf '644 output/output%s.txt\n' "$n"; done | LC_ALL=C sort
     printf '644 task.yaml\n'
   )
   expect_tree "$folder" "$expected"
-  for line in 'name: schooltrip' 'title: "Trip to school"' 'n_input: 6' 'public_testcases: "0"' \
+  for line in 'name: schooltrip' 'title: "Trip to school"' "n_input: $test_count" 'public_testcases: "0"' \
     'infile: ""' 'outfile: ""' 'time_limit: 1' 'memory_limit: 256' 'token_mode: disabled'; do
     grep -qxF "$line" "$folder/task.yaml" || fail "task.yaml has no line $line"
   done
@@ -193,14 +196,14 @@ check_ejudge() {
 check_ejudge_folder() {
   local folder=$1 expected n input status
   expected=$(
-    for n in 001 002 003 004 005 006; do printf '644 tests/%s.ans\n644 tests/%s.dat\n' "$n" "$n"; done
+    for ((n = 1; n <= test_count; n++)); do printf '644 tests/%03d.ans\n644 tests/%03d.dat\n' "$n" "$n"; done
     printf '644 problem.cfg\n755 verifier-ejudge\n'
   )
   [ "$(tree "$folder" | LC_ALL=C sort -k2)" = "$(LC_ALL=C sort -k2 <<<"$expected")" ] ||
     fail "$folder holds:"$'\n'"$(tree "$folder")"
   for line in '[problem]' 'short_name = "schooltrip"' 'use_corr = 1' 'test_sfx = ".dat"' \
     'corr_sfx = ".ans"' 'check_cmd = "verifier-ejudge"' 'scoring_checker = 0' \
-    'time_limit_millis = 1000' 'max_vm_size = 256M' 'max_stack_size = 256M' 'max_file_size = 8M'; do
+    'time_limit_millis = 1000' 'max_vm_size = 256M' 'max_stack_size = 256M' 'max_file_size = 18M'; do
     grep -qxF "$line" "$folder/problem.cfg" || fail "problem.cfg has no line $line"
   done
   n=1
@@ -232,7 +235,7 @@ check_refusals() {
     [ ! -e "$scratch/out/schooltrip/problem.yaml" ] || fail "$case: a package was written"
   done <<'CASES'
 a sample answer above the least count|printf '3\r\n12 13 31 31\r\n' >"$scratch/tests/sample/01-example.ans"|1|01-example.ans
-a secret answer below the least count|printf '0\n' >"$scratch/tests/secret/04-long-trip.ans"|1|04-long-trip.ans
+a secret answer below the least count|printf '0\n' >"$scratch/tests/secret/18-longest-trip.ans"|1|18-longest-trip.ans
 a route with a leading zero|printf '2 1 1\n12\n05\n' >"$scratch/tests/secret/06-zero.in"|1|06-zero.in
 a blank at a line end|printf '2 1 1 \n12\n21\n' >"$scratch/tests/secret/06-blank.in"|1|06-blank.in
 a problem.yaml of two documents|printf 'name: A\n---\nname: B\n' >"$scratch/tests/problem.yaml"|1|problem.yaml: line 3: a second YAML document
