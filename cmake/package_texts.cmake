@@ -39,3 +39,35 @@ configure_file(${PROJECT_SOURCE_DIR}/src/jury/package/package_texts.cpp.in
   ${VERIFIER_PACKAGE_TEXTS} @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/jury/package/reference_solution.cpp)
+
+# The wrong solutions, built into verifier-jury: each source file compiled with
+# its main renamed, and a table of their kinds, names, mistakes (the first
+# comment, up to its first empty comment line) and texts:
+#   VERIFIER_SUBMISSION_SOURCES  the solutions' sources
+#   VERIFIER_SUBMISSIONS_TABLE   the written source file of the table
+file(GLOB VERIFIER_SUBMISSION_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/jury/submissions/*/*.cpp)
+list(SORT VERIFIER_SUBMISSION_SOURCES)
+set(SUBMISSION_DECLARATIONS "")
+set(SUBMISSION_ROWS "")
+foreach(source ${VERIFIER_SUBMISSION_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(kind ${folder} NAME)
+  set(entry verifier_submission_${kind}_${name})
+  set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS "main=${entry}")
+  file(READ ${source} text)
+  string(FIND "${text}" "\n//\n" end)
+  string(SUBSTRING "${text}" 0 ${end} mistake)
+  string(REGEX REPLACE "^// " "" mistake "${mistake}")
+  string(REPLACE "\n// " " " mistake "${mistake}")
+  string(REPLACE "\\" "\\\\" mistake "${mistake}")
+  string(REPLACE "\"" "\\\"" mistake "${mistake}")
+  string(APPEND SUBMISSION_DECLARATIONS "int ${entry}();\n")
+  string(APPEND SUBMISSION_ROWS "      {\"${kind}\", \"${name}\", \"${mistake}\",\n"
+    "       R\"package_text(${text})package_text\", ${entry}},\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endforeach()
+set(VERIFIER_SUBMISSIONS_TABLE ${PROJECT_BINARY_DIR}/generated/submissions.cpp)
+configure_file(${PROJECT_SOURCE_DIR}/src/jury/package/submissions.cpp.in
+  ${VERIFIER_SUBMISSIONS_TABLE} @ONLY)

@@ -1,6 +1,7 @@
 #include "jury/commands.h"
 
 #include <cstddef>
+#include <iostream>
 #include <string_view>
 
 #include "decimal_text.h"
@@ -9,6 +10,8 @@
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/package/package_command.h"
+#include "jury/package/submission_trials.h"
+#include "jury/package/submissions.h"
 #include "platform/platform.h"
 
 namespace {
@@ -95,13 +98,27 @@ int generateCommand(const std::vector<std::string>& arguments) {
   return status;
 }
 
+// In the child that a package's trial starts: one wrong solution on the
+// standard input and output.
+int runSubmissionCommand(const std::vector<std::string>& arguments) {
+  const package::Submission* submission = package::findSubmission(arguments[0]);
+  if (submission == nullptr) return kWrongCall;
+  const int status = submission->run();
+  std::cout.flush();
+  return std::cout ? status : kCommandFailed;
+}
+
+std::string noArguments() {
+  return "";
+}
+
 std::string generateArguments() {
   return "[--seed S] [--max-digits K] OUT |\n       generate --from LIST OUT";
 }
 
 // One row a command: its name, its arguments for the usage line, its help,
 // how many file arguments it takes (a command that reads options of its own
-// takes any), and what runs it.
+// takes any), whether the usage and help show it, and what runs it.
 struct Command {
   std::string_view name;
   std::string (*arguments)();
@@ -109,6 +126,7 @@ struct Command {
   std::size_t leastFiles;
   std::size_t mostFiles;
   int (*run)(const std::vector<std::string>& files);
+  bool shown = true;
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
@@ -137,11 +155,13 @@ const Command kCommands[] = {
      "a test set of every family of tests in OUT/sample and OUT/secret, with\n"
      "OUT/generators.txt, from which --from makes the same files again",
      1, 5, generateCommand},
+    {package::kRunSubmission, noArguments, "", 1, 1, runSubmissionCommand, false},
 };
 
 std::string usageText() {
   std::string text;
   for (const Command& command : kCommands) {
+    if (!command.shown) continue;
     if (!text.empty()) text += " |\n       ";
     text += std::string(command.name) + " " + command.arguments();
   }
@@ -170,6 +190,7 @@ int runJuryCommand(const std::vector<std::string>& arguments) {
 ProgramText juryProgramText() {
   std::string outcomes;
   for (const Command& command : kCommands) {
+    if (!command.shown) continue;
     outcomes += std::string(command.name) + ": " + std::string(command.help) + ".\n";
   }
   outcomes += package::packageFormatsHelp();

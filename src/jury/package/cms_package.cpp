@@ -49,7 +49,8 @@ bool writeStatement(const PackageRequest& request, StagedFolder& folder, std::st
 
 }  // namespace
 
-bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
+bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder, std::vector<std::string>&,
+                     std::string& reason) {
   const TestLayout layout{[](std::size_t i, const TestCase&) {
                             const std::string n = std::to_string(i);
                             return std::pair{fs::path("input/input" + n + ".txt"),

@@ -33,7 +33,8 @@ std::string problemSection(const PackageRequest& request, const std::string& tit
 
 }  // namespace
 
-bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
+bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder,
+                        std::vector<std::string>&, std::string& reason) {
   const TestLayout layout{[](std::size_t i, const TestCase&) {
                             const std::string base = "tests/" + numbered(i);
                             return std::pair{fs::path(base + ".dat"), fs::path(base + ".ans")};

@@ -185,9 +185,9 @@ bool createOut(const fs::path& out, std::string& message) {
 // Writes the package beside its place, then puts it and its zip in place
 // together.
 bool writePackage(const PackageFormat& format, const PackageRequest& request,
-                  const fs::path& target, std::string& message) {
+                  const fs::path& target, std::vector<std::string>& notes, std::string& message) {
   StagedFolder folder(target);
-  if (!folder.open(message) || !format.write(request, folder, message)) return false;
+  if (!folder.open(message) || !format.write(request, folder, notes, message)) return false;
   std::vector<StagedEntry> entries{{folder.staging(), target}};
   std::optional<StagedFile> zip;
   if (format.zipped) {
@@ -241,15 +241,17 @@ int runPackageCommand(const std::vector<std::string>& arguments, std::string& me
   if (!readLimits(call, request.given, message)) return kWrongCall;
   const fs::path out = call.paths[1];
   const fs::path target = out / call.name;
+  std::vector<std::string> packageNotes;
   const bool written =
       checkPlaces(call, request.programs, writtenPaths(target, format->zipped), message) &&
       checkPrograms(*format, request.programs, message) &&
       readTestsFolder(call.paths[0], request.tests, message) && createOut(out, message) &&
-      writePackage(*format, request, target, message);
+      writePackage(*format, request, target, packageNotes, message);
   for (const std::string& entry : request.tests.unused) {
     notes.push_back("not in the package: \"" + (fs::path(call.paths[0]) / entry).generic_string() +
                     "\"");
   }
+  notes.insert(notes.end(), packageNotes.begin(), packageNotes.end());
   return written ? kCommandDone : kCommandFailed;
 }
 

@@ -23,7 +23,8 @@ const PackageFormat* findFormat(const std::string& name) {
 }
 
 bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestLayout& layout,
-                TestSizes& sizes, std::string& reason) {
+                TestSizes& sizes, std::string& reason,
+                std::vector<std::pair<fs::path, fs::path>>* written) {
   const std::vector<TestCase>& cases = request.tests.cases;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto [input, answer] = layout.paths(i, cases[i]);
@@ -44,6 +45,7 @@ bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestL
       return false;
     }
     sizes.add(folder.sizeOf(input), answerBytes);
+    if (written != nullptr) written->push_back({input, answer});
   }
   return true;
 }

@@ -20,7 +20,9 @@ struct PackageFormat {
   const char* system;                 // the contest systems that import it, for the help
   std::vector<const char*> programs;  // the shipped programs that it takes
   bool zipped;                        // NAME.zip of the folder goes beside it
-  bool (*write)(const PackageRequest& request, StagedFolder& folder, std::string& reason);
+  // Writes the package; `notes` learns what the organiser should know of it.
+  bool (*write)(const PackageRequest& request, StagedFolder& folder,
+                std::vector<std::string>& notes, std::string& reason);
 };
 
 const std::vector<PackageFormat>& packageFormats();
@@ -42,16 +44,21 @@ struct TestLayout {
   std::uintmax_t largestAnswer = 0;
 };
 
-// Writes every test of the request; `sizes` learns the size of each.
+// Writes every test of the request; `sizes` learns the size of each, and
+// `written`, when given, where each test lies in the package.
 bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestLayout& layout,
-                TestSizes& sizes, std::string& reason);
+                TestSizes& sizes, std::string& reason,
+                std::vector<std::pair<fs::path, fs::path>>* written = nullptr);
 
 // Copies a shipped program into the package as a program.
 bool copyProgram(const PackageRequest& request, StagedFolder& folder, const std::string& program,
                  const fs::path& to, std::string& reason);
 
-bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason);
-bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason);
-bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder, std::string& reason);
+bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
+                         std::vector<std::string>& notes, std::string& reason);
+bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder,
+                     std::vector<std::string>& notes, std::string& reason);
+bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder,
+                        std::vector<std::string>& notes, std::string& reason);
 
 }  // namespace package

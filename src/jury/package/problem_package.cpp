@@ -9,10 +9,13 @@
 //   NAME/input_validators/verifier/          build, run, verifier-jury
 //   NAME/output_validators/verifier/         build, run, verifier-kattis
 //   NAME/submissions/accepted/solution.cpp   a reference solution
+//   NAME/submissions/wrong_answer/, time_limit_exceeded/
+//                                            the wrong solutions that the tests reject
 // and NAME.zip of the same files beside the folder (package_command.cpp).
 #include "jury/package/package_formats.h"
 #include "jury/package/package_texts.h"
 #include "jury/package/problem_yaml.h"
+#include "jury/package/submission_trials.h"
 
 namespace package {
 
@@ -47,6 +50,12 @@ std::string domjudgeIni(const std::string& name) {
   return "externalid = " + name + "\nshort-name = " + name + "\n";
 }
 
+std::vector<StagedTest> stagedTests(const std::vector<std::pair<fs::path, fs::path>>& written) {
+  std::vector<StagedTest> tests;
+  for (const auto& [input, answer] : written) tests.push_back({input, answer});
+  return tests;
+}
+
 // What the package sets in problem.yaml: its validation always; the name and
 // the memory and output limits (MiB) where the authors give none.
 std::vector<YamlSetting> yamlSettings(const std::string& name, const Limits& limits) {
@@ -60,7 +69,8 @@ std::vector<YamlSetting> yamlSettings(const std::string& name, const Limits& lim
 
 }  // namespace
 
-bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
+bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
+                         std::vector<std::string>& notes, std::string& reason) {
   const std::size_t entries = 2 * request.tests.cases.size() + request.tests.statement.size();
   if (entries + kFilesBesideTests > kZipEntries) {
     reason = "the package would hold " + std::to_string(entries) +
@@ -77,8 +87,9 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, st
   // The authors' problem.yaml is held to the parser before any test is written.
   std::string yaml;
   TestSizes sizes;
+  std::vector<std::pair<fs::path, fs::path>> written;
   if (!writeProblemYaml(request.tests.problemYaml, yamlSettings(request.name, {}), yaml, reason) ||
-      !writeTests(request, folder, layout, sizes, reason)) {
+      !writeTests(request, folder, layout, sizes, reason, &written)) {
     return false;
   }
   const Limits limits = limitsFor(sizes, request.given);
@@ -96,7 +107,8 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder, st
          writeValidator(request, folder, "output_validators/verifier", "verifier-kattis",
                         texts::outputValidator(), reason) &&
          folder.writeFile("submissions/accepted/solution.cpp", texts::referenceSolution(),
-                          Mode::Data, reason);
+                          Mode::Data, reason) &&
+         writeSubmissions(folder, stagedTests(written), limits.timeMilliseconds, notes, reason);
 }
 
 }  // namespace package

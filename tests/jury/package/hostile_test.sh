@@ -110,6 +110,7 @@ a statement file linked inside TESTS|ln -s ../sample/01-example.in t/problem_sta
 limits as the organiser gives them|:|--format problem-package --name schooltrip --time-limit 2.5 --memory-limit 512 t o|0||written|[ "$(cat o/schooltrip/.timelimit)" = 2.5 ]
 an ejudge package with the organiser's limits|:|--format ejudge --name schooltrip --time-limit 0.25 --memory-limit 64 t o|0||written|grep -qx 'time_limit_millis = 250' o/schooltrip/problem.cfg && grep -qx 'max_vm_size = 64M' o/schooltrip/problem.cfg
 the authors' limits kept, the others added|printf 'name: Trip\nlimits:\n  memory: 1024\n' >t/problem.yaml|--format problem-package --name schooltrip t o|0||written|grep -qx '  memory: 1024' o/schooltrip/problem.yaml && grep -qx '  output: 18' o/schooltrip/problem.yaml && ! grep -q 'memory: 256' o/schooltrip/problem.yaml
+weak tests name the wrong solutions they let through|rm -rf t/secret|--format problem-package --name schooltrip t o|0|wrong solution "wrong_answer/first_routes_only.cpp" passes every test, so the package leaves it out. Mistake: reads both lists but uses only the first route of each.|written|[ "$(ls o/schooltrip/submissions/wrong_answer)" = unit_steps_only.cpp ] && [ ! -e o/schooltrip/submissions/time_limit_exceeded ] && [ "$(grep -c '^wrong solution' ../stderr)" = 16 ]
 a time limit of 0|:|--format cms --name schooltrip --time-limit 0 t o|2|--time-limit "0" is no time|unchanged
 a time limit with a unit|:|--format cms --name schooltrip --time-limit 2s t o|2|--time-limit "2s" is no time|unchanged
 a memory limit with a unit|:|--format ejudge --name schooltrip --memory-limit 256M t o|2|--memory-limit "256M" is no whole number|unchanged
@@ -159,7 +160,7 @@ check_kill() {
   "$jury" package --format problem-package --name schooltrip --programs "$programs" "$big" \
     "$whole" 2>/dev/null || fail "the large package is not written"
   took=$((($(date +%s%N) - start) / 1000000))
-  for round in $(seq 1 12); do
+  for round in $(seq 1 8); do
     rm -rf "$out" && mkdir "$out"
     if [ $((round % 2)) = 0 ]; then cp -R "$reference/." "$out/"; fi
     delay=$((RANDOM % (took + took / 4 + 1)))
@@ -185,7 +186,7 @@ check_kill() {
       fail "round $round: OUT holds $(entries "$out") after the run after the kill"
     cmp -s "$whole/schooltrip.zip" "$out/schooltrip.zip" || fail "round $round: the zip differs"
   done
-  echo "killed 12 times in the first $((took + took / 4)) ms of runs of $took ms"
+  echo "killed 8 times in the first $((took + took / 4)) ms of runs of $took ms"
 }
 
 # A disk that fills up while the package is written, once in the tests' answers

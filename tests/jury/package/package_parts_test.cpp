@@ -213,7 +213,8 @@ TEST_F(PackageFolder, TooManyTestsForTheZipAreRefusedBeforeAnyIsWritten) {
     package::StagedFolder folder(root_ / "pkg");
     std::string reason;
     ASSERT_TRUE(folder.open(reason));
-    EXPECT_FALSE(package::writeProblemPackage(request, folder, reason));
+    std::vector<std::string> notes;
+    EXPECT_FALSE(package::writeProblemPackage(request, folder, notes, reason));
     if (count == 32735) {
       // Let through to the tests, whose first input is missing.
       EXPECT_NE(reason.find("absent.in"), std::string::npos) << reason;

@@ -47,6 +47,8 @@ expect_tree() {
 }
 
 test_names=$(cd "$tests/secret" && for test in *.in; do printf '%s ' "${test%.in}"; done)
+# The wrong solutions of the source tree, beside the example's tests.
+submissions=$(cd "$tests/../../src/jury/submissions" && pwd)
 
 # Runs a validator folder's run as the judging user; prints the exit status.
 validate() {
@@ -87,6 +89,8 @@ check_problem_folder() {
       "755 output_validators/verifier/run" "755 output_validators/verifier/verifier-kattis" \
       "644 problem.yaml" "644 problem_statement/problem.en.tex" \
       "644 submissions/accepted/solution.cpp"
+    # Every wrong solution of the source tree: the example's tests reject each.
+    (cd "$submissions" && find . -name '*.cpp' -printf '644 submissions/%P\n' | LC_ALL=C sort)
   )
   expect_tree "$folder" "$expected"
   cmp -s "$folder/input_validators/verifier/verifier-jury" "$programs/verifier-jury" ||
