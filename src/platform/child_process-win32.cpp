@@ -34,14 +34,17 @@ std::uint64_t now() {
   return ::GetTickCount64();
 }
 
-// The processor time that a process has used, in milliseconds.
-std::uint64_t processorTime(HANDLE process) {
-  FILETIME created, exited, kernel, user;
-  if (!::GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
-  const auto ticks = [](const FILETIME& time) {
-    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-  };
-  return (ticks(kernel) + ticks(user)) / 10000;
+// The processor time that the job's processes have used, in milliseconds (Wine
+// tells 0: there the clock alone ends a child).
+std::uint64_t processorTime(HANDLE job) {
+  JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+  if (!::QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting,
+                                   sizeof accounting, nullptr)) {
+    return 0;
+  }
+  return static_cast<std::uint64_t>(accounting.TotalUserTime.QuadPart +
+                                    accounting.TotalKernelTime.QuadPart) /
+         10000;
 }
 
 // Moves what the pipe holds into the file; false when the pipe is empty.
@@ -134,11 +137,11 @@ std::error_code runSelf(const std::vector<std::string>& arguments,
       }
       DWORD status = 0;
       ::GetExitCodeProcess(child.get(), &status);
-      run.inTime = processorTime(child.get()) <= milliseconds;
+      run.inTime = processorTime(job.get()) <= milliseconds;
       run.status = run.inTime ? static_cast<int>(status) : 0;
       return error;
     }
-    if (now() >= deadline || processorTime(child.get()) > milliseconds) {
+    if (now() >= deadline || processorTime(job.get()) > milliseconds) {
       ::TerminateProcess(child.get(), 1);
       ::WaitForSingleObject(child.get(), INFINITE);
       run = {false, 0};
