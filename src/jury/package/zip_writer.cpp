@@ -56,7 +56,8 @@ void put32(std::string& out, std::uint32_t value) {
 }
 
 struct Entry {
-  std::string name;
+  fs::path file;     // the file's name in the package, to read it
+  std::string name;  // the same in UTF-8 with '/' between folders, as the zip holds it
   std::uint32_t mode = 0;
   std::uint32_t size = 0;
   std::uint32_t crc = 0;
@@ -125,7 +126,9 @@ bool layOut(const StagedFolder& folder, std::vector<Entry>& entries, std::string
       reason = '"' + file.name.generic_string() + "\" is larger than a zip's 4 GiB";
       return false;
     }
-    entries.push_back({file.name.generic_string(), file.mode == Mode::Executable ? 0755u : 0644u,
+    const std::u8string utf8 = file.name.generic_u8string();
+    entries.push_back({file.name, std::string(utf8.begin(), utf8.end()),
+                       file.mode == Mode::Executable ? 0755u : 0644u,
                        static_cast<std::uint32_t>(size), 0, 0});
   }
   std::sort(entries.begin(), entries.end(),
@@ -189,7 +192,7 @@ bool writeZip(const StagedFolder& folder, const fs::path& zip, std::string& reas
   if (!layOut(folder, entries, reason)) return false;
   std::ofstream out(zip, std::ios::binary | std::ios::trunc);
   for (Entry& entry : entries) {
-    if (!copyEntry(folder.pathOf(entry.name), entry, out, zip, reason)) return false;
+    if (!copyEntry(folder.pathOf(entry.file), entry, out, zip, reason)) return false;
   }
   std::uint32_t start = 0;
   if (!entries.empty()) {

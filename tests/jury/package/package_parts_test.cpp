@@ -87,7 +87,7 @@ std::uint32_t at32(const std::string& bytes, std::size_t i) {
 class PackageFolder : public testing::Test {
  protected:
   void SetUp() override { root_ = makeTemporaryDirectory("package-parts"); }
-  void TearDown() override { removeTemporaryDirectory(root_); }
+  void TearDown() override { removeTemporaryDirectory(root_.string()); }
   fs::path root_;
 };
 
@@ -96,7 +96,9 @@ TEST_F(PackageFolder, ZipHoldsEveryFieldAsPromised) {
   std::string reason;
   ASSERT_TRUE(folder.open(reason)) << reason;
   ASSERT_TRUE(folder.writeFile("run", "hello", package::Mode::Executable, reason)) << reason;
-  ASSERT_TRUE(folder.writeFile("data/caf\xC3\xA9.txt", "", package::Mode::Data, reason));
+  // The name in UTF-8 on every host, as the organiser's file names come.
+  const fs::path utf8Name(std::u8string(u8"data/caf\u00e9.txt"));
+  ASSERT_TRUE(folder.writeFile(utf8Name, "", package::Mode::Data, reason)) << reason;
   ASSERT_TRUE(folder.writeFile("a", "a", package::Mode::Data, reason));
   const fs::path zip = root_ / "pkg.zip";
   ASSERT_TRUE(package::writeZip(folder, zip, reason)) << reason;
