@@ -78,7 +78,9 @@ TEST(PackageFileName, FollowsTheFormatsRule) {
 }
 
 std::uint32_t at16(const std::string& bytes, std::size_t i) {
-  return static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+  const auto low = std::uint32_t{static_cast<unsigned char>(bytes[i])};
+  const auto high = std::uint32_t{static_cast<unsigned char>(bytes[i + 1])};
+  return low | high << 8;
 }
 std::uint32_t at32(const std::string& bytes, std::size_t i) {
   return at16(bytes, i) | at16(bytes, i + 2) << 16;
