@@ -55,7 +55,10 @@ foreach(source ${VERIFIER_SUBMISSION_SOURCES})
   get_filename_component(folder ${source} DIRECTORY)
   get_filename_component(kind ${folder} NAME)
   set(entry verifier_submission_${kind}_${name})
-  set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS "main=${entry}")
+  # Their mistakes are theirs to make: a sanitized build leaves them as a
+  # contestant's compiler would (a read past a buffer is a wrong answer there).
+  set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS "main=${entry}"
+    COMPILE_OPTIONS "$<$<BOOL:${VERIFIER_SANITIZE}>:-fno-sanitize=all>")
   file(READ ${source} text)
   string(FIND "${text}" "\n//\n" end)
   string(SUBSTRING "${text}" 0 ${end} mistake)

@@ -202,11 +202,16 @@ check_full_disk() {
     return 0
   fi
   trap 'umount "$disk" 2>/dev/null; rm -rf "$scratch"' EXIT
+  # Programs of a known small size stand in for the built ones (a sanitized
+  # build's are large): the package copies them and runs none of them.
+  local stand_ins=$scratch/stand-ins
+  mkdir "$stand_ins"
+  for program in verifier-kattis verifier-jury; do head -c 4096 /dev/zero >"$stand_ins/$program"; done
   # The earlier package: the sample alone, small beside the disk.
   mkdir -p "$scratch/small/sample"
   cp "$tests"/sample/*.in "$scratch/small/sample/"
-  "$jury" package --format problem-package --name schooltrip --programs "$programs" \
-    "$scratch/small" "$scratch/small-package" || fail "the small package is not written"
+  "$jury" package --format problem-package --name schooltrip --programs "$stand_ins" \
+    "$scratch/small" "$scratch/small-package" 2>/dev/null || fail "the small package is not written"
   for tests_and_size in 12:24m 3:36m; do
     count=${tests_and_size%:*} size=${tests_and_size#*:} big=$scratch/big-$count
     mount -o remount,size="$size" "$disk"
@@ -216,7 +221,7 @@ check_full_disk() {
       if [ "$earlier" = yes ]; then cp -R "$scratch/small-package/." "$disk/"; fi
       before=$(snapshot "$disk")
       status=0
-      "$jury" package --format problem-package --name schooltrip --programs "$programs" "$big" \
+      "$jury" package --format problem-package --name schooltrip --programs "$stand_ins" "$big" \
         "$disk" 2>"$scratch/stderr" || status=$?
       [ "$status" = 1 ] || fail "full disk ($size, $earlier earlier package): status $status"
       grep -q 'I/O error 112\|No space left\|cannot write' "$scratch/stderr" ||
