@@ -14,6 +14,12 @@ namespace platform {
 
 namespace {
 
+#ifdef VERIFIER_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 std::error_code lastError() {
   return {errno, std::generic_category()};
 }
@@ -27,11 +33,13 @@ std::int64_t nowMilliseconds() {
 // In the child: its streams on the files, then this program again. Only
 // calls that are safe after fork in a process of one thread.
 [[noreturn]] void becomeChild(const char* self, char** argv, const char* input, const char* output,
-                              rlim_t seconds) {
+                              rlim_t seconds, rlim_t memory) {
   // Ended with its parent, and by the kernel once it has used its processor
-  // time (a second more than it is given: the time is judged from its use).
-  const rlimit processor{seconds + 1, seconds + 2};
-  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::setrlimit(RLIMIT_CPU, &processor) != 0) {
+  // time, in whole seconds (the time itself is judged from its use).
+  const rlimit processor{seconds, seconds + 1};
+  const rlimit space{memory, memory};
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::setrlimit(RLIMIT_CPU, &processor) != 0 ||
+      (!kSanitized && ::setrlimit(RLIMIT_AS, &space) != 0)) {
     ::_exit(127);
   }
   const int in = ::open(input, O_RDONLY | O_CLOEXEC);
@@ -49,7 +57,7 @@ std::int64_t nowMilliseconds() {
 
 std::error_code runSelf(const std::vector<std::string>& arguments,
                         const std::filesystem::path& input, const std::filesystem::path& output,
-                        std::uint32_t milliseconds, ChildRun& run) {
+                        std::uint32_t milliseconds, std::uint64_t memoryBytes, ChildRun& run) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return error;
@@ -66,7 +74,8 @@ std::error_code runSelf(const std::vector<std::string>& arguments,
   if (child == 0) {
     // The parent may have ended before the death signal was asked for.
     if (::getppid() != parent) ::_exit(127);
-    becomeChild(words[0].c_str(), argv.data(), in.c_str(), out.c_str(), milliseconds / 1000 + 1);
+    becomeChild(words[0].c_str(), argv.data(), in.c_str(), out.c_str(), (milliseconds + 999) / 1000,
+                static_cast<rlim_t>(memoryBytes));
   }
   int status = 0;
   rusage usage{};
@@ -87,7 +96,11 @@ std::error_code runSelf(const std::vector<std::string>& arguments,
   }
   const std::int64_t used = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * std::int64_t{1000} +
                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-  run.inTime = !clockRanOut && used <= milliseconds;
+  // The kernel's processor limit ends a child with SIGXCPU, then SIGKILL.
+  const bool stopped =
+      WIFSIGNALED(status) &&
+      (WTERMSIG(status) == SIGXCPU || (WTERMSIG(status) == SIGKILL && used >= milliseconds));
+  run.inTime = !clockRanOut && !stopped && used <= milliseconds;
   run.status = !run.inTime ? 0 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return {};
 }

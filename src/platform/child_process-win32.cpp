@@ -76,7 +76,7 @@ bool movePiped(HANDLE pipe, HANDLE file, bool& ended, std::error_code& error) {
 // it at once.
 std::error_code runSelf(const std::vector<std::string>& arguments,
                         const std::filesystem::path& input, const std::filesystem::path& output,
-                        std::uint32_t milliseconds, ChildRun& run) {
+                        std::uint32_t milliseconds, std::uint64_t memoryBytes, ChildRun& run) {
   wchar_t self[MAX_PATH];
   const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
   if (length == 0 || length == MAX_PATH) return lastError();
@@ -107,7 +107,9 @@ std::error_code runSelf(const std::vector<std::string>& arguments,
   // The child runs in a job that ends it when this process ends.
   OwnedHandle job(::CreateJobObjectW(nullptr, nullptr));
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  limits.BasicLimitInformation.LimitFlags =
+      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+  limits.ProcessMemoryLimit = static_cast<SIZE_T>(memoryBytes);
   if (!job.valid() || !::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation,
                                                  &limits, sizeof limits)) {
     return lastError();

@@ -23,9 +23,10 @@ struct ChildRun {
 // a busy machine does not change the outcome. A child that takes more than
 // twice that on the clock, plus a second, is ended too. When it returns, the
 // child has ended and the output is closed; a child whose parent ends is
-// ended with it.
+// ended with it. Its memory is held to `memoryBytes` (its allocations beyond
+// that fail), but in a sanitized build, whose checks need the address space.
 std::error_code runSelf(const std::vector<std::string>& arguments,
                         const std::filesystem::path& input, const std::filesystem::path& output,
-                        std::uint32_t milliseconds, ChildRun& run);
+                        std::uint32_t milliseconds, std::uint64_t memoryBytes, ChildRun& run);
 
 }  // namespace platform

@@ -108,7 +108,8 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
                         texts::outputValidator(), reason) &&
          folder.writeFile("submissions/accepted/solution.cpp", texts::referenceSolution(),
                           Mode::Data, reason) &&
-         writeSubmissions(folder, stagedTests(written), limits.timeMilliseconds, notes, reason);
+         writeSubmissions(folder, stagedTests(written), limits.timeMilliseconds, limits.memoryMib,
+                          notes, reason);
 }
 
 }  // namespace package

@@ -32,14 +32,15 @@ Trial promised(const Submission& submission) {
 }
 
 bool tryOnTest(const Submission& submission, const StagedFolder& folder, const StagedTest& test,
-               std::uint32_t milliseconds, Trial& trial, std::string& reason) {
+               std::uint32_t milliseconds, std::uint64_t memoryBytes, Trial& trial,
+               std::string& reason) {
   const fs::path output = folder.pathOf(".trials/output");
   std::error_code error;
   fs::remove(output, error);
   platform::ChildRun run;
   const std::string path = std::string(submission.kind) + "/" + std::string(submission.name);
   error = platform::runSelf({kRunSubmission, path}, folder.pathOf(test.input), output, milliseconds,
-                            run);
+                            memoryBytes, run);
   if (error) {
     reason = "cannot run the wrong solution \"" + path + ".cpp\": " + error.message();
     return false;
@@ -65,14 +66,15 @@ bool tryOnTest(const Submission& submission, const StagedFolder& folder, const S
 }  // namespace
 
 bool writeSubmissions(StagedFolder& folder, const std::vector<StagedTest>& tests,
-                      std::uint32_t timeLimitMilliseconds, std::vector<std::string>& notes,
-                      std::string& reason) {
+                      std::uint32_t timeLimitMilliseconds, std::uint32_t memoryLimitMib,
+                      std::vector<std::string>& notes, std::string& reason) {
+  const std::uint64_t memoryBytes = std::uint64_t{memoryLimitMib} << 20;
   if (!folder.prepare(".trials/output", reason)) return false;
   for (const Submission& submission : submissions()) {
     Trial trial = Trial::Accepted;
     const StagedTest* rejecting = nullptr;
     for (const StagedTest& test : tests) {
-      if (!tryOnTest(submission, folder, test, timeLimitMilliseconds, trial, reason)) {
+      if (!tryOnTest(submission, folder, test, timeLimitMilliseconds, memoryBytes, trial, reason)) {
         return false;
       }
       if (trial == Trial::Accepted) continue;

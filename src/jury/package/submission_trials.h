@@ -22,9 +22,11 @@ struct StagedTest {
   fs::path answer;
 };
 
+// Each run is held to the package's time limit (processor time) and memory
+// limit.
 bool writeSubmissions(StagedFolder& folder, const std::vector<StagedTest>& tests,
-                      std::uint32_t timeLimitMilliseconds, std::vector<std::string>& notes,
-                      std::string& reason);
+                      std::uint32_t timeLimitMilliseconds, std::uint32_t memoryLimitMib,
+                      std::vector<std::string>& notes, std::string& reason);
 
 // The hidden command that runs one wrong solution in the child:
 // verifier-jury run-submission KIND/NAME.
