@@ -1,14 +1,14 @@
 // The line-stop searches written once over the vector primitives `V`
-// (reading/vector_sse2.h).
+// (scan/generic/block64.h).
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 
-#include "reading/byte_codes.h"
-#include "reading/line_stop.h"
-#include "reading/vector_scan.h"
+#include "scan/byte_codes.h"
+#include "scan/generic/block64.h"
+#include "scan/line_stop.h"
 
 namespace vector_scan {
 
@@ -108,18 +108,21 @@ void shiftBy(typename V::Vector& kept, typename V::Vector& shifts) {
 // The bytes of `block` that are no carriage return (`returns`, 0xFF where
 // one stands), moved to its start in their order, then zeros; `dropped`
 // becomes the number of carriage returns. Each kept byte moves by the number
-// of carriage returns before it, in steps of 1, 2, 4 and 8 bytes: after each
-// step the kept bytes still stand apart and in order, so that a step never
-// moves one onto another. One carriage return alone (as after each route of
-// a trip) needs the first step only.
+// of carriage returns before it, in steps of 1, 2, 4, 8 (and 16 on 32 bytes):
+// after each step the kept bytes still stand apart and in order, so that a
+// step never moves one onto another. One carriage return alone (as after each
+// route of a trip) needs the first step only.
 template <class V>
 inline typename V::Vector compacted(typename V::Vector block, typename V::Vector returns,
                                     std::size_t& dropped) {
+  static_assert(V::kWidth == 16 || V::kWidth == 32);
+  constexpr bool kWide = V::kWidth == 32;
   typename V::Vector before = V::both(returns, V::splat(1));
   before = V::plus(before, V::template towardsEnd<1>(before));
   before = V::plus(before, V::template towardsEnd<2>(before));
   before = V::plus(before, V::template towardsEnd<4>(before));
   before = V::plus(before, V::template towardsEnd<8>(before));
+  if constexpr (kWide) before = V::plus(before, V::template towardsEnd<16>(before));
   dropped = V::lastByte(before);
   typename V::Vector kept = V::notFirst(returns, block);
   typename V::Vector shifts = V::notFirst(returns, before);
@@ -130,7 +133,12 @@ inline typename V::Vector compacted(typename V::Vector block, typename V::Vector
   shiftBy<V, 0>(kept, shifts);
   shiftBy<V, 1>(kept, shifts);
   shiftBy<V, 2>(kept, shifts);
-  shiftBy<V, 3, true>(kept, shifts);
+  if constexpr (kWide) {
+    shiftBy<V, 3>(kept, shifts);
+    shiftBy<V, 4, true>(kept, shifts);
+  } else {
+    shiftBy<V, 3, true>(kept, shifts);
+  }
   return kept;
 }
 
