@@ -18,13 +18,18 @@
 // The longest routes taken so: four registers of 16 bytes, two of 32, so that
 // the digit counts of a pair, at most 63 * 64, fit in 12 bits.
 constexpr std::int64_t kShortRouteDigits = 63;
-// Longer routes, up to this many digits, are taken by the same tests a vector
-// at a time, each compared with the route before where it stands in the data
-// (scan/generic/short_routes.h); longer ones, whose own length outweighs the
-// cost of the block scans' start, go through the block scans.
-constexpr std::int64_t kLongRouteDigits = 254;
+// Longer routes, up to kWeightedRouteDigits digits, are taken by the same
+// tests a vector at a time, each compared with the route before where it
+// stands in the data (scan/generic/short_routes.h), their digit counts packed
+// by weights (an odd digit's weight must fit a byte); on the forms where it
+// pays, routes of up to kLongRouteDigits digits too, their digit counts summed
+// apart. Longer ones, whose own length outweighs the cost of the block scans'
+// start, go through the block scans; so does any route that a form's pass
+// gives back at once.
+constexpr std::int64_t kWeightedRouteDigits = 254;
+constexpr std::int64_t kLongRouteDigits = 400;
 // Room for the route before that the passes load: whole vectors of 32 bytes.
-constexpr std::size_t kRouteBeforeRoom = 256;
+constexpr std::size_t kRouteBeforeRoom = 416;
 
 // The kernel (ScanKernels::passShortRoutes): passes over the routes at `data`,
 // each `digitCount` digits (1 to kLongRouteDigits) and one space, while the

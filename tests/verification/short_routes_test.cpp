@@ -122,8 +122,8 @@ std::vector<std::string> variants(const std::vector<std::string>& routes) {
 TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
   std::mt19937 random(11);
   const ExaminationRules ruleSets[] = {{}, {.lineFeedEndsTrip = true, .examineOtherCount = true}};
-  for (std::size_t k : {1u,  2u,  3u,  4u,  11u, 15u, 16u, 17u,  20u,  31u,
-                        32u, 33u, 48u, 49u, 63u, 64u, 65u, 100u, 254u, 255u}) {
+  for (std::size_t k : {1u,  2u,  3u,  4u,  11u, 15u,  16u,  17u,  20u,  31u,  32u, 33u,
+                        48u, 49u, 63u, 64u, 65u, 100u, 254u, 255u, 300u, 400u, 401u}) {
     std::vector<std::string> routes = validTrip(k, random);
     TaskInput task = makeTask(static_cast<std::int32_t>(k), {routes.front()}, {routes.back()});
     for (const std::string& output : variants(routes)) {
@@ -149,7 +149,9 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
 // of the short-route scan would take for rearrangements if a count could
 // reach the weight of its pair's odd digit: 17 of one even digit weigh as
 // much as one of the odd digit after it at a weight of 17 (right for one
-// register, too small for two), 9 at a weight of 9. Each stands amid
+// register, too small for two), 9 at a weight of 9; beyond 254 digits, where
+// the counts of a pair and of its odd digits are summed apart, a change
+// between the two digits of a pair. Each stands amid
 // rearrangements, which are allowed, so that the scan reaches it.
 struct CountCase {
   const char* name;
@@ -168,6 +170,14 @@ TEST(ShortRoutesTest, DigitCountsAreNotMistakenAcrossPairs) {
        VerdictKind::WrongTransfer},
       {"254 digits, 128 of a digit", std::string(128, '2') + "5" + ones125,
        std::string(1, '3') + std::string(128, '4') + ones125, VerdictKind::WrongTransfer},
+      {"300 digits, 128 of a digit", std::string(128, '2') + "5" + std::string(171, '1'),
+       std::string(1, '3') + std::string(128, '4') + std::string(171, '1'),
+       VerdictKind::WrongTransfer},
+      {"300 digits, two odd digits made even in their pair",
+       std::string(150, '2') + std::string(150, '5'),
+       std::string(150, '2') + "44" + std::string(148, '5'), VerdictKind::WrongTransfer},
+      {"300 digits, rearranged", std::string(150, '2') + std::string(150, '5'),
+       std::string(150, '5') + std::string(150, '2'), VerdictKind::Accepted},
       {"254 digits, rearranged", std::string(128, '2') + "5" + ones125,
        ones125 + "5" + std::string(128, '2'), VerdictKind::Accepted},
       {"two registers, 17 of a digit", std::string(17, '2') + "5" + ones14,

@@ -139,31 +139,34 @@ std::size_t passRoutes(const char* data, std::size_t size, std::size_t digitCoun
 // Routes of kShortRouteDigits + 1 to kLongRouteDigits digits, taken by the
 // same tests vector by vector: the route in `vectors_` loads, its last one
 // cut at the route's end, compared with the route before where it stands (just
-// before it in the data, or in `previous` for the first one), and its digit
-// counts packed as in digitCounts() into fields of 16 bits (no sum of a pair
-// reaches kLongRouteDigits * (kLongRouteDigits + 1) < 2^16; the odd digits
-// weigh digitCount + 1, at most 255): pairs 0 to 3 in one word, pair 4 in
-// another.
-template <class V>
+// before it in the data, or in `previous` for the first one). With
+// `kWeighted` (routes of at most kWeightedRouteDigits digits) the digit counts
+// are packed as in digitCounts() into fields of 16 bits (no sum of a pair
+// reaches 254 * 255 < 2^16; an odd digit weighs digitCount + 1, at most 255):
+// pairs 0 to 3 in one word, pair 4 in another. Without it each pair's count
+// and its odd digits' count are summed apart, twice the sums, into ten fields
+// of 16 bits in three words.
+template <class V, bool kWeighted>
 class LongRoutePass {
  public:
   using Vector = typename V::Vector;
   struct Counts {
-    std::uint64_t low = 0, high = 0;
+    std::uint64_t word[3] = {};
   };
-  static_assert(kLongRouteDigits * (kLongRouteDigits + 1) < (1 << 16));
+  static_assert(kWeightedRouteDigits * (kWeightedRouteDigits + 1) < (1 << 16));
+  static_assert(kLongRouteDigits < (1 << 16));
 
   explicit LongRoutePass(std::size_t digitCount)
       : digitCount_(digitCount),
         vectors_((digitCount + V::kWidth - 1) / V::kWidth),
         keep_(V::firstBytes(digitCount - (vectors_ - 1) * V::kWidth)),
-        oddWeight_(V::splat(static_cast<unsigned char>(digitCount))) {}
+        oddWeight_(V::splat(static_cast<unsigned char>(kWeighted ? digitCount : 0))) {}
 
   std::size_t loaded() const { return vectors_ * V::kWidth; }
 
   // The digit counts of a route of digits.
   Counts counts(const char* route) const {
-    Vector sums[5];
+    Vector sums[kSums];
     for (Vector& sum : sums) sum = V::zero();
     for (std::size_t v = 0; v < vectors_; ++v) {
       Vector mask = v + 1 == vectors_ ? keep_ : V::splat(0xFF);
@@ -179,7 +182,7 @@ class LongRoutePass {
             bool compare) const {
     Vector bad = V::zero();
     Vector units = V::zero();
-    Vector sums[5];
+    Vector sums[kSums];
     for (Vector& sum : sums) sum = V::zero();
     for (std::size_t v = 0; v < vectors_; ++v) {
       Vector mask = v + 1 == vectors_ ? keep_ : V::splat(0xFF);
@@ -187,8 +190,8 @@ class LongRoutePass {
       bad = V::either(bad, V::both(nonDigits<V>(route), mask));
       route = V::both(route, mask);
       if (compare) {
-        units = V::sums(units,
-                        V::differenceSums(route, V::both(V::load(before + V::kWidth * v), mask)));
+        Vector routeBefore = V::both(V::load(before + V::kWidth * v), mask);
+        units = V::sums(units, V::differenceSums(route, routeBefore));
         addCounts(route, sums);
       }
     }
@@ -198,7 +201,8 @@ class LongRoutePass {
     Counts counts = packed(sums);
     // Refused when both tests fail, in arithmetic as in ShortRoutePass.
     std::uint64_t unitsBeyondOne = V::total(units) >> 1;
-    std::uint64_t otherCounts = (counts.low ^ countsBefore.low) | (counts.high ^ countsBefore.high);
+    std::uint64_t otherCounts = 0;
+    for (int w = 0; w < 3; ++w) otherCounts |= counts.word[w] ^ countsBefore.word[w];
     if ((((unitsBeyondOne | (0 - unitsBeyondOne)) & (otherCounts | (0 - otherCounts))) >> 63) !=
         0) {
       return false;
@@ -209,40 +213,67 @@ class LongRoutePass {
 
  private:
   static constexpr int kField = 16;
+  static constexpr std::size_t kSums = kWeighted ? 5 : 10;
 
-  // Adds the weights of the digits of `route` (bytes beyond the route
-  // cleared) to the sums of their pairs.
+  // Adds the digits of `route` (bytes beyond the route cleared) to the sums:
+  // weighted, those of each pair; else each pair's count (sums 0 to 4) and
+  // its odd digits' count (5 to 9).
   void addCounts(Vector route, Vector* sums) const {
     Vector pairOf = V::both(route, V::splat(0xFE));
-    Vector odd = V::equal(V::both(route, V::splat(1)), V::splat(1));
-    Vector weight = V::either(V::both(odd, oddWeight_), V::splat(1));
-    for (int pair = 0; pair < 5; ++pair) {
-      Vector even = V::splat(static_cast<unsigned char>('0' + 2 * pair));
-      Vector weights = V::both(V::equal(pairOf, even), weight);
-      sums[pair] = V::sums(sums[pair], V::differenceSums(weights, V::zero()));
+    Vector oddBit = V::both(route, V::splat(1));  // 1 on an odd digit, else 0
+    if constexpr (kWeighted) {
+      Vector odd = V::equal(oddBit, V::splat(1));
+      Vector weight = V::either(V::both(odd, oddWeight_), V::splat(1));
+      for (int pair = 0; pair < 5; ++pair) {
+        Vector inPair = V::equal(pairOf, V::splat(static_cast<unsigned char>('0' + 2 * pair)));
+        sums[pair] = V::sums(sums[pair], V::differenceSums(V::both(inPair, weight), V::zero()));
+      }
+    } else {
+      for (int pair = 0; pair < 5; ++pair) {
+        Vector inPair = V::equal(pairOf, V::splat(static_cast<unsigned char>('0' + 2 * pair)));
+        Vector ones = V::both(inPair, V::splat(1));
+        sums[pair] = V::sums(sums[pair], V::differenceSums(ones, V::zero()));
+        sums[5 + pair] =
+            V::sums(sums[5 + pair], V::differenceSums(V::both(inPair, oddBit), V::zero()));
+      }
     }
   }
 
   static Counts packed(const Vector* sums) {
-    Vector low = sums[0];
-    for (int pair = 1; pair < 4; ++pair)
-      low = V::either(low, V::shiftSumsLeft(sums[pair], kField * pair));
-    return {V::total(low), V::total(sums[4])};
+    Counts counts;
+    for (std::size_t first = 0, w = 0; first < kSums; first += 4, ++w) {
+      Vector word = sums[first];
+      for (std::size_t f = 1; f < 4 && first + f < kSums; ++f) {
+        word = V::either(word, V::shiftSumsLeft(sums[first + f], kField * static_cast<int>(f)));
+      }
+      counts.word[w] = V::total(word);
+    }
+    return counts;
   }
 
   std::size_t digitCount_;
   std::size_t vectors_;
   Vector keep_;       // the bytes of the last vector that the route holds
-  Vector oddWeight_;  // the weight of an odd digit less the 1 of every digit
+  Vector oddWeight_;  // weighted: an odd digit's weight less the 1 of every digit
 };
 
+// The longest routes of the pass whose digit counts are summed apart: on
+// vectors of 32 bytes it costs fewer instructions than the block scans up to
+// about 400 digits (callgrind, trips of 255 to 400 digits: 2.7 a byte against
+// 3.5 to 2.6), on vectors of 16 bytes more at every length (5.0 against 4.0 to
+// 2.5), so that the block scans take those routes.
 template <class V>
+constexpr std::size_t kCountedApartLongest = V::kWidth >= 32
+                                                 ? static_cast<std::size_t>(kLongRouteDigits)
+                                                 : 0;
+
+template <class V, bool kWeighted>
 std::size_t passLongRoutes(const char* data, std::size_t size, std::size_t digitCount,
                            char* previous, bool stopAtLeadingZero, bool compare) {
   const std::size_t unit = digitCount + 1;
-  LongRoutePass<V> routes(digitCount);
+  LongRoutePass<V, kWeighted> routes(digitCount);
   const std::size_t loaded = routes.loaded();
-  typename LongRoutePass<V>::Counts countsBefore;
+  typename LongRoutePass<V, kWeighted>::Counts countsBefore;
   if (compare) countsBefore = routes.counts(previous);
   const char* before = previous;
   std::size_t passed = 0;
@@ -268,7 +299,13 @@ std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digi
     return passShortRoutes<V, kVectors + 1>(data, size, digitCount, previous, stopAtLeadingZero,
                                             compare);
   } else {
-    return passLongRoutes<V>(data, size, digitCount, previous, stopAtLeadingZero, compare);
+    if (digitCount <= static_cast<std::size_t>(kWeightedRouteDigits)) {
+      return passLongRoutes<V, true>(data, size, digitCount, previous, stopAtLeadingZero, compare);
+    }
+    if (digitCount <= kCountedApartLongest<V>) {
+      return passLongRoutes<V, false>(data, size, digitCount, previous, stopAtLeadingZero, compare);
+    }
+    return 0;
   }
 }
 
