@@ -24,6 +24,9 @@ std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digi
 
 }  // namespace
 
-constexpr ScanKernels kAvx2Kernels = vector_scan::kernelTable<Avx2, passShortRoutes>;
-constexpr ScanKernels kAvx2BlockKernels = vector_scan::kernelTable<Avx2, nullptr>;
+// The carriage-return drop of the SSE2 form: see scan/generic/line_stop.h.
+constexpr ScanKernels kAvx2Kernels =
+    vector_scan::kernelTable<Avx2, passShortRoutes, dropSse2CarriageReturns>;
+constexpr ScanKernels kAvx2BlockKernels =
+    vector_scan::kernelTable<Avx2, nullptr, dropSse2CarriageReturns>;
 #endif

@@ -33,33 +33,6 @@ struct Avx2 {
   static Vector minus(Vector a, Vector b) { return _mm256_sub_epi8(a, b); }
   static Vector plus(Vector a, Vector b) { return _mm256_add_epi8(a, b); }
 
-  // Shifts across the two 128-bit halves, which AVX2's byte shifts keep
-  // apart: the half that crosses is brought beside the other first.
-  template <int bytes>
-  static Vector towardsEnd(Vector v) {
-    static_assert(bytes > 0 && bytes <= 16);
-    Vector lowHalfUp = _mm256_permute2x128_si256(v, v, 0x08);  // [0, low half]
-    if constexpr (bytes == 16) {
-      return lowHalfUp;
-    } else {
-      return _mm256_alignr_epi8(v, lowHalfUp, 16 - bytes);
-    }
-  }
-  template <int bytes>
-  static Vector towardsStart(Vector v) {
-    static_assert(bytes > 0 && bytes <= 16);
-    Vector highHalfDown = _mm256_permute2x128_si256(v, v, 0x81);  // [high half, 0]
-    if constexpr (bytes == 16) {
-      return highHalfDown;
-    } else {
-      return _mm256_alignr_epi8(highHalfDown, v, bytes);
-    }
-  }
-
-  static unsigned lastByte(Vector v) {
-    return static_cast<unsigned>(_mm256_extract_epi8(v, 31)) & 0xFFu;
-  }
-
   static std::uint64_t bits(Vector v) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
   }

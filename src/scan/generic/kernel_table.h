@@ -1,7 +1,8 @@
 // The table of kernels of one instruction set `V`, from the kernels written
 // once in this folder; each set's kernels.cpp makes its tables with this.
 // `passShortRoutes` is the set's pass over short routes, or nullptr for the
-// form that takes every route through the block scans.
+// form that takes every route through the block scans; `drop` the
+// carriage-return drop, the set's own unless another set's pays more.
 #pragma once
 
 #include "scan/generic/digit_blocks.h"
@@ -12,9 +13,9 @@
 
 namespace vector_scan {
 
-template <class V, auto passShortRoutes>
+template <class V, auto passShortRoutes, auto drop = dropCarriageReturns<V>>
 constexpr ScanKernels kernelTable = {
-    findLineStop<V>, findLineEnd<V>,   passCarriageReturns<V>,  dropCarriageReturns<V>,
+    findLineStop<V>, findLineEnd<V>,   passCarriageReturns<V>,  drop,
     copyDigits<V>,   compareDigits<V>, copyAndCompareDigits<V>, passShortRoutes,
     countDigits<V>,  differenceSum<V>};
 

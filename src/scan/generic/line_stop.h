@@ -108,21 +108,23 @@ void shiftBy(typename V::Vector& kept, typename V::Vector& shifts) {
 // The bytes of `block` that are no carriage return (`returns`, 0xFF where
 // one stands), moved to its start in their order, then zeros; `dropped`
 // becomes the number of carriage returns. Each kept byte moves by the number
-// of carriage returns before it, in steps of 1, 2, 4, 8 (and 16 on 32 bytes):
-// after each step the kept bytes still stand apart and in order, so that a
-// step never moves one onto another. One carriage return alone (as after each
-// route of a trip) needs the first step only.
+// of carriage returns before it, in steps of 1, 2, 4 and 8 bytes: after each
+// step the kept bytes still stand apart and in order, so that a step never
+// moves one onto another. One carriage return alone (as after each route of
+// a trip) needs the first step only. Written for vectors of 16 bytes: on 32
+// (AVX2) every shift crosses the register's halves and the steps' latency
+// outweighs the halved count (a carriage return after every byte: 6 % slower
+// than on 16 bytes, with 38 % fewer instructions), so that the AVX2 form
+// takes the SSE2 form's.
 template <class V>
 inline typename V::Vector compacted(typename V::Vector block, typename V::Vector returns,
                                     std::size_t& dropped) {
-  static_assert(V::kWidth == 16 || V::kWidth == 32);
-  constexpr bool kWide = V::kWidth == 32;
+  static_assert(V::kWidth == 16);
   typename V::Vector before = V::both(returns, V::splat(1));
   before = V::plus(before, V::template towardsEnd<1>(before));
   before = V::plus(before, V::template towardsEnd<2>(before));
   before = V::plus(before, V::template towardsEnd<4>(before));
   before = V::plus(before, V::template towardsEnd<8>(before));
-  if constexpr (kWide) before = V::plus(before, V::template towardsEnd<16>(before));
   dropped = V::lastByte(before);
   typename V::Vector kept = V::notFirst(returns, block);
   typename V::Vector shifts = V::notFirst(returns, before);
@@ -133,12 +135,7 @@ inline typename V::Vector compacted(typename V::Vector block, typename V::Vector
   shiftBy<V, 0>(kept, shifts);
   shiftBy<V, 1>(kept, shifts);
   shiftBy<V, 2>(kept, shifts);
-  if constexpr (kWide) {
-    shiftBy<V, 3>(kept, shifts);
-    shiftBy<V, 4, true>(kept, shifts);
-  } else {
-    shiftBy<V, 3, true>(kept, shifts);
-  }
+  shiftBy<V, 3, true>(kept, shifts);
   return kept;
 }
 

@@ -13,4 +13,8 @@ std::size_t passSse2ShortRoutes(const char* data, std::size_t size, std::size_t 
   return vector_scan::passShortRoutes<Sse2>(data, size, digitCount, previous, stopAtLeadingZero,
                                             compare);
 }
+
+std::size_t dropSse2CarriageReturns(char* into, const char* from, const char* to) {
+  return vector_scan::dropCarriageReturns<Sse2>(into, from, to);
+}
 #endif
