@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The object of the AVX2 kernels may define no function or data that code
-# compiled for any processor could take in its place: every symbol that it
-# gives the linker names Avx2 (an instance of a kernel over the AVX2
-# primitives, or its table). An inline function of a header, compiled there
-# for AVX2 and chosen by the linker over the other copies, would run AVX2 code
-# on a processor without it.
+# The object of the AVX2 kernels may give the linker no AVX code under a name
+# that other code may also use: every global or weak function in it that does
+# not name Avx2 (an inline function of a header that the compiler did not
+# inline, such as std::min) must hold no AVX instruction (no mnemonic with
+# the v of their encoding, no ymm register). The linker keeps one copy of such
+# a function for the whole program; an AVX copy would run AVX code on a
+# processor without it.
 #
-#   avx2_symbols_test.sh NM OBJECT...   (the objects of verifier_core)
+#   avx2_symbols_test.sh OBJDUMP OBJECT...   (the objects of verifier_core)
 set -euo pipefail
-nm=$1
+objdump=$1
 shift
 found=0
 for object in "$@"; do
@@ -17,11 +18,13 @@ for object in "$@"; do
   *) continue ;;
   esac
   found=1
-  # Global and weak symbols (text, data, read-only data, unique, indirect).
-  others=$("$nm" -C --defined-only "$object" | awk '$2 ~ /^[TWVuiDRB]$/' | grep -v 'Avx2' || true)
-  if [ -n "$others" ]; then
-    echo "symbols of $object that do not name Avx2:"
-    echo "$others"
+  # Each function of the disassembly: "<name>:" then its instructions.
+  offending=$("$objdump" -d -C --no-show-raw-insn "$object" | awk '
+    /^[0-9a-f]+ <.*>:$/ { name = $0; sub(/^[0-9a-f]+ </, "", name); sub(/>:$/, "", name); next }
+    name !~ /Avx2/ && NF >= 2 && ($2 ~ /^v/ || $0 ~ /%ymm/) { print name; }' | sort -u)
+  if [ -n "$offending" ]; then
+    echo "functions of $object that do not name Avx2 but hold AVX code:"
+    echo "$offending"
     exit 1
   fi
 done
