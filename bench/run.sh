@@ -24,7 +24,7 @@
 # BENCH_LARGE_RUNS (runs per measurement on the large files, default 3),
 # BENCH_BYTES (size of the large files, default 1000000000), BENCH_ONLY=per-run
 # (everything but the large files), BENCH_CMAKE_ARGS (more arguments for
-# configuring the build, such as -DVERIFIER_PLAIN_SCAN=ON to measure the plain
+# configuring the build, such as -DVERIFIER_SCAN_FORM=Plain to measure the plain
 # scans, or -DVERIFIER_HARDENING_OMIT=pie). The runs write "report" into a
 # directory on tmpfs (/dev/shm) where there is one, so that they show the
 # program's cost and not the disk's, and the small tests once more into the

@@ -2,14 +2,15 @@
 // on the standard error stream and status 1.
 #include "failure.h"
 #include "platform/platform.h"
-#include "reading/scan_form.h"
 #include "report_failure.h"
 #include "run.h"
+#include "scan/scan_form.h"
 
 int main(int argc, char** argv) {
   platform::startup();
-#ifdef VERIFIER_PLAIN_SCAN
-  scanForm = ScanForm::Plain;  // the build that tests the vector scans against the plain ones
+#ifdef VERIFIER_SCAN_FORM
+  // The builds that hold the forms against each other (plain, SSE2).
+  scanForm = ScanForm::VERIFIER_SCAN_FORM;
 #endif
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   try {

@@ -8,9 +8,10 @@
 # the integer conversion once (about a minute on 15 cores, a few on 2).
 # Last, the targets built with coverage counters (build-fuzz-coverage/) replay
 # the corpora, and the stage prints the share of the lines of
-# src/verification/ that they reach: the committed seeds alone, and with what
-# this run's fuzzing added. The seeds' share must not fall below the floor in
-# 50-fuzz.coverage-floor beside this script.
+# src/verification/ and src/scan/ (the scan kernels, every form of them that
+# this processor runs) that they reach: the committed seeds alone, and with
+# what this run's fuzzing added. The seeds' share must not fall below the floor
+# in 50-fuzz.coverage-floor beside this script.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/install-prerequisites.sh cmake make clang-14 libclang-rt-14-dev llvm-14 libyaml-cpp-dev
@@ -70,13 +71,14 @@ done
 echo "converting every 32-bit value back from its texts"
 build-fuzz/integer_text_sweep
 
-echo "line coverage of src/verification/ reached by the corpora"
+echo "line coverage of src/verification/ and src/scan/ reached by the corpora"
 cmake -S tests/fuzz -B build-fuzz-coverage -DCMAKE_CXX_COMPILER=clang++-14 -DFUZZ_COVERAGE=ON \
   >/dev/null
 cmake --build build-fuzz-coverage -j "$(nproc)" >/dev/null
 
 # Replays the given corpora of every target (-runs=0 runs each input once) and
-# prints the percentage of the lines of src/verification/ that they reached.
+# prints the percentage of the lines of src/verification/ and src/scan/ that
+# they reached.
 covered_lines() {
   local which=$1 profiles="build-fuzz-coverage/$1" target objects=()
   rm -rf "$profiles" && mkdir -p "$profiles"
@@ -91,14 +93,14 @@ covered_lines() {
   llvm-profdata-14 merge -sparse "$profiles"/*.profraw -o "$profiles/merged.profdata"
   # A row a source file: its lines are the 8th column, the missed ones the 9th.
   llvm-cov-14 report -instr-profile="$profiles/merged.profdata" "${objects[@]:1}" 2>/dev/null |
-    awk '$1 ~ /\/src\/verification\// { lines += $8; missed += $9 }
+    awk '$1 ~ /\/src\/(verification|scan)\// { lines += $8; missed += $9 }
          END { printf "%.2f\n", lines ? 100 * (lines - missed) / lines : 0 }'
 }
 
 by_seeds=$(covered_lines seeds)
 all=$(covered_lines all)
 floor=$(cat scripts/stages/50-fuzz.coverage-floor)
-echo "lines of src/verification/ reached: ${by_seeds} % by the seeds, ${all} % with this run's corpus" \
+echo "lines of src/verification/ and src/scan/ reached: ${by_seeds} % by the seeds, ${all} % with this run's corpus" \
   "(floor ${floor} %)"
 awk -v seeds="$by_seeds" -v floor="$floor" 'BEGIN { exit !(seeds >= floor) }' ||
-  { echo "the seeds reach less of src/verification/ than the floor"; exit 1; }
+  { echo "the seeds reach less of src/verification/ and src/scan/ than the floor"; exit 1; }

@@ -4,9 +4,9 @@
 
 #include "failure.h"
 #include "io_codes.h"
-#include "reading/byte_codes.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
+#include "scan/byte_codes.h"
 
 namespace {
 

@@ -5,6 +5,19 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+// The processor's features as glibc found them at its start, for its own
+// choice of string functions.
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#ifdef __clang__
+// The header is written in C; GCC's C++ takes C's _Bool, clang's does not.
+#define _Bool bool
+#include <sys/platform/x86.h>
+#undef _Bool
+#else
+#include <sys/platform/x86.h>
+#endif
+#define VERIFIER_HOST_FEATURES 1
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -341,6 +354,15 @@ void writeStandardError(const char* data, std::size_t size) {
     data += written;
     size -= static_cast<std::size_t>(written);
   }
+}
+
+bool hostRunsAvx2() {
+#ifdef VERIFIER_HOST_FEATURES
+  // Active: the processor has it and the kernel saves its registers.
+  return CPU_FEATURE_ACTIVE(AVX2);
+#else
+  return false;
+#endif
 }
 
 Code standardOutput(Handle& handle) {

@@ -199,6 +199,12 @@ void writeStandardError(const char* data, std::size_t size) {
   }
 }
 
+bool hostRunsAvx2() {
+  // The system's own record, made when it started; Windows 10 and later (and
+  // Wine) know this feature, older systems say no.
+  return IsProcessorFeaturePresent(PF_AVX2_INSTRUCTIONS_AVAILABLE) != 0;
+}
+
 Code standardOutput(Handle& handle) {
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (output == INVALID_HANDLE_VALUE) return lastError();

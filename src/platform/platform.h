@@ -88,6 +88,11 @@ std::string toConsoleCharset(const std::string& text);
 // Writes to the standard error stream; a failure is ignored.
 void writeStandardError(const char* data, std::size_t size);
 
+// Whether the processor runs AVX2 code and the system keeps its registers, as
+// the host found out before the program began (no query of the processor of
+// our own); false where the host does not tell.
+bool hostRunsAvx2();
+
 // The standard output, for writing. Closing it later is never asked for.
 Code standardOutput(Handle& handle);
 

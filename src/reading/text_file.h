@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "reading/byte_buffer.h"
 #include "reading/byte_source.h"
-#include "reading/scan_form.h"
+#include "scan/scan_form.h"
 
 class TextFile {
  public:

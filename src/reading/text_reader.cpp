@@ -3,7 +3,7 @@
 #include "io_codes.h"
 #include "reading/integer_text.h"
 #include "reading/io_code.h"
-#include "reading/line_stop.h"
+#include "scan/line_stop.h"
 
 namespace {
 

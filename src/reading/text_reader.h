@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "reading/byte_codes.h"
 #include "reading/text_file.h"
+#include "scan/byte_codes.h"
 
 // Host files are read in blocks of this size; the standard input in blocks of
 // 128 bytes, so that each opening of it goes on where the last one stopped.

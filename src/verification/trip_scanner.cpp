@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "reading/line_stop.h"
 #include "reading/trip_length.h"
-#include "verification/digit_blocks.h"
+#include "scan/digit_blocks.h"
+#include "scan/line_stop.h"
+#include "scan/short_routes.h"
 #include "verification/route_excerpt.h"
-#include "verification/short_routes.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers, const Sc
       digitCount_(task.digitCount),
       transfers_(transfers),
       expectedLength_(tripLineLength(task.digitCount, transfers)),
-      shortRoutes_(kernels.passShortRoutes != nullptr && digitCount_ <= kShortRouteDigits) {
+      shortRoutes_(kernels.passShortRoutes != nullptr && digitCount_ <= kLongRouteDigits) {
   // The short-route scan loads whole registers from the route before.
   if (shortRoutes_) {
-    route_.roomFor(kShortRouteDigits);
-    previousRoute_.roomFor(kShortRouteDigits);
+    route_.roomFor(kRouteBeforeRoom);
+    previousRoute_.roomFor(kRouteBeforeRoom);
   }
 }
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "reading/byte_buffer.h"
-#include "reading/scan_form.h"
 #include "reading/task_files.h"
 #include "reading/text_reader.h"
+#include "scan/digit_blocks.h"
+#include "scan/scan_form.h"
 #include "verdict/verdict.h"
-#include "verification/digit_blocks.h"
 
 class TripScanner : public LineSink {
  public:

@@ -4,7 +4,8 @@
 // the vector blocks, the short routes in registers). Every run ends in one of the eight verdicts,
 // with the same details, for every way of splitting the bytes into reads, the
 // same as an independent statement of the examination, and a read refused
-// part-way gives that verdict or the refusal, never anything else.
+// part-way gives that verdict or the refusal, never anything else. The same
+// bytes go through the jury's digit counts on every form.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,8 +13,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "reading/scan_forms.h"
 #include "reference_examination.h"
+#include "scan/digit_counts.h"
+#include "scan/scan_forms.h"
 #include "scenarios.h"
 #include "support/verdict_comparison.h"
 #include "verification/examine_output.h"
@@ -68,10 +70,38 @@ void examineUnderEverySplit(std::string_view output, const Scenario& s, const Ta
   }
 }
 
+// The jury's digit counts of the bytes, to the first route end and to their
+// end, and the sums of the differences with the bytes reversed: every form
+// the same as the plain one.
+void countDigitsOnEveryForm(std::string_view bytes) {
+  const char* from = bytes.data();
+  const char* to = from + bytes.size();
+  std::string reversed(bytes.rbegin(), bytes.rend());
+  for (bool toRouteEnd : {false, true}) {
+    std::int64_t expected[10] = {};
+    const char* expectedStop = plain::countDigits(from, to, toRouteEnd, expected);
+    for (ScanForm form : scanForms()) {
+      std::int64_t counts[10] = {};
+      const char* stop = scanKernels(form).countDigits(from, to, toRouteEnd, counts);
+      fuzz::require(stop == expectedStop, std::string(scanFormName(form)) + ": another route end");
+      for (std::size_t v = 0; v < 10; ++v) {
+        fuzz::require(counts[v] == expected[v],
+                      std::string(scanFormName(form)) + ": another count");
+      }
+    }
+  }
+  std::uint64_t sum = plain::differenceSum(from, reversed.data(), bytes.size());
+  for (ScanForm form : scanForms()) {
+    fuzz::require(scanKernels(form).differenceSum(from, reversed.data(), bytes.size()) == sum,
+                  std::string(scanFormName(form)) + ": another sum of differences");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view output(reinterpret_cast<const char*>(data), size);
+  countDigitsOnEveryForm(output);
   // The verifier's rules, and those that the front ends ask for.
   const ExaminationRules ruleSets[] = {{}, {.lineFeedEndsTrip = true, .examineOtherCount = true}};
   for (const Scenario& s : scenarios()) {

@@ -2,6 +2,7 @@
 // inputs as a contestant's output.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ inline const std::string kStretchRoute = [] {
   return route;
 }();
 
+// The home and school routes of the scenario of 300 digits; its seeds
+// (counted-apart-300-*) hold the trip of countedApartTrip() and mistakes in it.
+inline const std::string kLongRoute = kStretchRoute + kStretchRoute.substr(0, 100);
+inline std::vector<std::string> countedApartTrip() {
+  std::string swapped = kLongRoute;
+  std::swap(swapped[11], swapped[252]);  // a '2' and a '3'
+  std::string stepped = swapped;
+  stepped[150] = static_cast<char>(stepped[150] + 1);  // '1' to '2'
+  std::string reversed = stepped;
+  std::reverse(reversed.begin() + 1, reversed.end());
+  return {kLongRoute, swapped, stepped, reversed};
+}
+inline const std::string kLongRouteAtSchool = countedApartTrip().back();
+
 inline const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> all = {
       // The task of most end-to-end fixtures, and that of the example.
@@ -62,6 +77,9 @@ inline const std::vector<Scenario>& scenarios() {
       // Routes of three 64-byte blocks and a tail, so that a stretch of
       // blocks equal to the route before goes on past its first block.
       {"equal stretches", 200, {kStretchRoute}, {kStretchRoute.substr(0, 195) + "76891"}, 2},
+      // Routes past the pass whose digit counts are packed by weights: their
+      // counts summed apart on the forms that take them so.
+      {"counted apart", 300, {kLongRoute}, {kLongRouteAtSchool}, 3},
       {"large digit count", 40, {std::string(40, '1')}, {std::string(39, '1') + "2"}, 1},
       {"largest digit count", 2147483646, {"1"}, {"1"}, 0},
       {"beyond the route table", 1, {"1"}, {"2"}, 9001},

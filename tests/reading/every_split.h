@@ -10,7 +10,7 @@
 #include <span>
 
 #include "reading/io_code.h"
-#include "reading/scan_forms.h"
+#include "scan/scan_forms.h"
 
 // One byte a read, two, an odd size, the 128 bytes of the original reader and
 // the program's own block for files.

@@ -9,7 +9,7 @@
 #include "failure.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
-#include "reading/scan_forms.h"
+#include "scan/scan_forms.h"
 #include "support/task_builder.h"
 #include "support/verdict_comparison.h"
 #include "support/verdict_printing.h"

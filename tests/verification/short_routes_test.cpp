@@ -1,5 +1,6 @@
 // Trips of routes up to a little beyond the longest that the short-route scan
-// takes in registers, valid and with one mistake of each kind at the places
+// takes in registers (and beyond the longest that its pass a vector at a time
+// takes), valid and with one mistake of each kind at the places
 // where the scan hands over to the block scans (the first routes, the middle,
 // the last): every scan form and every split into reads gives the verdict and
 // the details of the independent model of the examination.
@@ -13,7 +14,7 @@
 #include "reading/every_split.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
-#include "reading/scan_forms.h"
+#include "scan/scan_forms.h"
 #include "support/task_builder.h"
 #include "support/verdict_comparison.h"
 #include "verification/examine_output.h"
@@ -121,7 +122,8 @@ std::vector<std::string> variants(const std::vector<std::string>& routes) {
 TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
   std::mt19937 random(11);
   const ExaminationRules ruleSets[] = {{}, {.lineFeedEndsTrip = true, .examineOtherCount = true}};
-  for (std::size_t k : {1u, 2u, 3u, 4u, 11u, 15u, 16u, 17u, 20u, 31u, 32u, 33u}) {
+  for (std::size_t k : {1u,  2u,  3u,  4u,  11u, 15u,  16u,  17u,  20u,  31u,  32u, 33u,
+                        48u, 49u, 63u, 64u, 65u, 100u, 254u, 255u, 300u, 400u, 401u}) {
     std::vector<std::string> routes = validTrip(k, random);
     TaskInput task = makeTask(static_cast<std::int32_t>(k), {routes.front()}, {routes.back()});
     for (const std::string& output : variants(routes)) {
@@ -147,7 +149,9 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
 // of the short-route scan would take for rearrangements if a count could
 // reach the weight of its pair's odd digit: 17 of one even digit weigh as
 // much as one of the odd digit after it at a weight of 17 (right for one
-// register, too small for two), 9 at a weight of 9. Each stands amid
+// register, too small for two), 9 at a weight of 9; beyond 254 digits, where
+// the counts of a pair and of its odd digits are summed apart, a change
+// between the two digits of a pair. Each stands amid
 // rearrangements, which are allowed, so that the scan reaches it.
 struct CountCase {
   const char* name;
@@ -159,7 +163,23 @@ struct CountCase {
 TEST(ShortRoutesTest, DigitCountsAreNotMistakenAcrossPairs) {
   const std::string ones14(14, '1');
   const std::string ones6(6, '1');
+  const std::string ones125(125, '1');
   const CountCase cases[] = {
+      {"four registers, 33 of a digit", std::string(33, '2') + "5" + std::string(29, '1'),
+       std::string(1, '3') + std::string(33, '4') + std::string(29, '1'),
+       VerdictKind::WrongTransfer},
+      {"254 digits, 128 of a digit", std::string(128, '2') + "5" + ones125,
+       std::string(1, '3') + std::string(128, '4') + ones125, VerdictKind::WrongTransfer},
+      {"300 digits, 128 of a digit", std::string(128, '2') + "5" + std::string(171, '1'),
+       std::string(1, '3') + std::string(128, '4') + std::string(171, '1'),
+       VerdictKind::WrongTransfer},
+      {"300 digits, two odd digits made even in their pair",
+       std::string(150, '2') + std::string(150, '5'),
+       std::string(150, '2') + "44" + std::string(148, '5'), VerdictKind::WrongTransfer},
+      {"300 digits, rearranged", std::string(150, '2') + std::string(150, '5'),
+       std::string(150, '5') + std::string(150, '2'), VerdictKind::Accepted},
+      {"254 digits, rearranged", std::string(128, '2') + "5" + ones125,
+       ones125 + "5" + std::string(128, '2'), VerdictKind::Accepted},
       {"two registers, 17 of a digit", std::string(17, '2') + "5" + ones14,
        std::string(1, '3') + std::string(17, '4') + ones14, VerdictKind::WrongTransfer},
       {"two registers, rearranged", std::string(17, '2') + "5" + ones14,

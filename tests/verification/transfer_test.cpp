@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "reading/scan_forms.h"
-#include "verification/digit_blocks.h"
+#include "scan/digit_blocks.h"
+#include "scan/scan_forms.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The digit test and the comparison of two routes written once over the vector
-// primitives `V` (reading/vector_sse2.h).
+// primitives `V` (scan/generic/block64.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "reading/vector_scan.h"
-#include "verification/digit_blocks.h"
+#include "scan/digit_blocks.h"
+#include "scan/generic/block64.h"
 
 namespace vector_scan {
 
@@ -18,16 +18,22 @@ bool copyDigits(char* into, const char* data, std::size_t size) {
     typename V::Vector bad = V::zero();
     for (std::size_t k = 0; k < Block64<V>::kVectors; ++k) {
       V::store(into + j + k * V::kWidth, block.part[k]);
-      bad = V::either(bad, V::nonDigits(block.part[k]));
+      bad = V::either(bad, nonDigits<V>(block.part[k]));
     }
     if (!V::isZero(bad)) return false;
   }
   for (; j + V::kWidth <= size; j += V::kWidth) {
     typename V::Vector part = V::load(data + j);
     V::store(into + j, part);
-    if (!V::isZero(V::nonDigits(part))) return false;
+    if (!V::isZero(nonDigits<V>(part))) return false;
   }
-  return plain::copyDigits(into + j, data + j, size - j);
+  // The tail shorter than a vector: the last vector of the data, over bytes
+  // already copied and found digits, or byte by byte in data that short.
+  if (j == size) return true;
+  if (size < V::kWidth) return plain::copyDigits(into + j, data + j, size - j);
+  typename V::Vector last = V::load(data + size - V::kWidth);
+  V::store(into + size - V::kWidth, last);
+  return V::isZero(nonDigits<V>(last));
 }
 
 // The counters of one round of a comparison: for each digit d a vector of
@@ -45,7 +51,7 @@ struct BlockCounters {
   }
 
   void add(typename V::Vector before, typename V::Vector after) {
-    if (V::allEqual(before, after)) return;
+    if (allEqual<V>(before, after)) return;
     ++blocks;
     units = V::sums(units, V::differenceSums(before, after));
     for (int d = 0; d < 10; ++d) {
@@ -57,7 +63,7 @@ struct BlockCounters {
   void takeOutInto(DigitComparison& comparison) const {
     comparison.unitsApart += V::total(units);
     for (int d = 0; d < 10; ++d) {
-      comparison.countDifference[static_cast<std::size_t>(d)] += V::signedByteSum(lanes[d]);
+      comparison.countDifference[static_cast<std::size_t>(d)] += signedByteSum<V>(lanes[d]);
     }
   }
 };
@@ -90,7 +96,7 @@ class BlockComparison {
       typename V::Vector after = V::load(later_ + j);
       if constexpr (copying) {
         V::store(into_ + j, after);
-        bad_ = V::either(bad_, V::nonDigits(after));
+        bad_ = V::either(bad_, nonDigits<V>(after));
       }
       counters.add(V::load(earlier_ + j), after);
     }
@@ -109,7 +115,7 @@ class BlockComparison {
       return true;
     }
     for (std::size_t k = 0; k < kVectors; ++k) {
-      if constexpr (copying) bad_ = V::either(bad_, V::nonDigits(after[k]));
+      if constexpr (copying) bad_ = V::either(bad_, nonDigits<V>(after[k]));
       counters.add(before[k], after[k]);
     }
     return false;
@@ -152,6 +158,26 @@ class BlockComparison {
   typename V::Vector bad_ = V::zero();
 };
 
+// The bytes from j to the end, fewer than a vector, of data at least a vector
+// long: the last vector of both routes with the bytes before j cleared, which
+// then add nothing (0 is no digit, and equal in both).
+template <class V, bool copying>
+bool compareTail(const char* earlier, const char* later, char* into, std::size_t j,
+                 std::size_t size, DigitComparison& comparison) {
+  using Vector = typename V::Vector;
+  const std::size_t at = size - V::kWidth;
+  const Vector tail = V::notFirst(V::firstBytes(j - at), V::splat(0xFF));
+  Vector after = V::load(later + at);
+  if constexpr (copying) {
+    V::store(into + at, after);
+    if (!V::isZero(V::both(nonDigits<V>(after), tail))) return false;
+  }
+  BlockCounters<V> counters;
+  counters.add(V::both(V::load(earlier + at), tail), V::both(after, tail));
+  if (counters.blocks > 0) counters.takeOutInto(comparison);
+  return true;
+}
+
 template <class V, bool copying>
 bool compareBlocks(const char* earlier, const char* later, char* into, std::size_t size,
                    DigitComparison& comparison) {
@@ -161,6 +187,8 @@ bool compareBlocks(const char* earlier, const char* later, char* into, std::size
     j = blocks.round(j, size, comparison);
     if (!blocks.allDigits()) return false;
   }
+  if (j == size) return true;
+  if (size >= V::kWidth) return compareTail<V, copying>(earlier, later, into, j, size, comparison);
   if constexpr (copying) {
     return plain::copyAndCompareDigits(into + j, later + j, earlier + j, size - j, comparison);
   }

@@ -1,4 +1,4 @@
-#include "verification/digit_blocks.h"
+#include "scan/digit_blocks.h"
 
 namespace {
 

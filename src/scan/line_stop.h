@@ -1,11 +1,12 @@
-// The searches by which readLine finds where a line stops, in a plain form
-// and a vector one (reading/scan_form.h).
+// The searches by which readLine finds where a line stops, in their plain
+// form; the vector forms are written once in scan/generic/line_stop.h (see
+// scan/scan_form.h).
 #pragma once
 
 #include <cstddef>
 
-#include "reading/byte_codes.h"
-#include "reading/scan_form.h"
+#include "scan/byte_codes.h"
+#include "scan/scan_form.h"
 
 namespace plain {
 // The first line feed, carriage return or code-26 byte in [from, to), or `to`.
@@ -18,12 +19,3 @@ const char* passCarriageReturns(const char* from, const char* to);
 // has room for all of them, and gives how many it copied.
 std::size_t dropCarriageReturns(char* into, const char* from, const char* to);
 }  // namespace plain
-
-#ifdef VERIFIER_VECTOR_SCAN
-namespace sse2 {
-const char* findLineStop(const char* from, const char* to);
-const char* findLineEnd(const char* from, const char* to);
-const char* passCarriageReturns(const char* from, const char* to);
-std::size_t dropCarriageReturns(char* into, const char* from, const char* to);
-}  // namespace sse2
-#endif

@@ -1,14 +1,14 @@
 // The scans over the route numbers of line 2: the digit test, and the
 // comparison of two routes digit by digit that decides a transfer, in a plain
-// and a vector form (see reading/scan_form.h; the vector form is written once
-// in digit_blocks_vector.h).
+// form and vector forms (see scan/scan_form.h; the vector forms are written once in
+// scan/generic/digit_blocks.h).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "reading/scan_form.h"
+#include "scan/scan_form.h"
 
 // What a transfer is decided by, gathered over the positions of two routes,
 // piece by piece: the sum of |later[j] - earlier[j]| and, for each digit, how
@@ -38,13 +38,3 @@ void compareDigits(const char* earlier, const char* later, std::size_t size,
 bool copyAndCompareDigits(char* into, const char* data, const char* earlier, std::size_t size,
                           DigitComparison& comparison);
 }  // namespace plain
-
-#ifdef VERIFIER_VECTOR_SCAN
-namespace sse2 {
-bool copyDigits(char* into, const char* data, std::size_t size);
-void compareDigits(const char* earlier, const char* later, std::size_t size,
-                   DigitComparison& comparison);
-bool copyAndCompareDigits(char* into, const char* data, const char* earlier, std::size_t size,
-                          DigitComparison& comparison);
-}  // namespace sse2
-#endif

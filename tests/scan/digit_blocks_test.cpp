@@ -1,4 +1,4 @@
-#include "verification/digit_blocks.h"
+#include "scan/digit_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "scan/scan_forms.h"
 
 namespace {
 
@@ -62,15 +64,16 @@ void expectBothFormsAgree(const std::string& earlier, const std::string& later) 
   for (std::size_t piece : {later.size() + 1, std::size_t{1}, std::size_t{7}, std::size_t{100}}) {
     DigitComparison plainResult = compareInPieces(plain::compareDigits, earlier, later, piece);
     EXPECT_EQ(plainResult.allowsTransfer(), allowed) << "plain, pieces of " << piece;
-    expectSameComparison(copyAndCompareInPieces(plain::copyAndCompareDigits, earlier, later, piece),
-                         plainResult, "plain copying", piece);
-#ifdef VERIFIER_VECTOR_SCAN
-    DigitComparison vectorResult = compareInPieces(sse2::compareDigits, earlier, later, piece);
-    expectSameComparison(vectorResult, plainResult, "vector", piece);
-    EXPECT_EQ(vectorResult.allowsTransfer(), allowed) << "vector, pieces of " << piece;
-    expectSameComparison(copyAndCompareInPieces(sse2::copyAndCompareDigits, earlier, later, piece),
-                         plainResult, "vector copying", piece);
-#endif
+    for (ScanForm form : scanForms()) {
+      const ScanKernels& kernels = scanKernels(form);
+      std::string name = scanFormName(form);
+      DigitComparison result = compareInPieces(kernels.compareDigits, earlier, later, piece);
+      expectSameComparison(result, plainResult, name.c_str(), piece);
+      EXPECT_EQ(result.allowsTransfer(), allowed) << name << ", pieces of " << piece;
+      expectSameComparison(
+          copyAndCompareInPieces(kernels.copyAndCompareDigits, earlier, later, piece), plainResult,
+          (name + " copying").c_str(), piece);
+    }
   }
 }
 
@@ -86,24 +89,18 @@ TEST(DigitBlocksTest, CopyDigitsCopiesAndFindsAnyOtherByteAnywhere) {
   for (std::size_t size : {1u, 15u, 16u, 17u, 64u, 100u}) {
     std::string route(size, '0');
     for (std::size_t j = 0; j < size; ++j) route[j] = static_cast<char>('0' + j % 10);
-    std::string copy(size, 'x');
-    EXPECT_TRUE(plain::copyDigits(copy.data(), route.data(), size));
-    EXPECT_EQ(copy, route);
-#ifdef VERIFIER_VECTOR_SCAN
-    copy.assign(size, 'x');
-    EXPECT_TRUE(sse2::copyDigits(copy.data(), route.data(), size));
-    EXPECT_EQ(copy, route);
-#endif
-    for (std::size_t at = 0; at < size; ++at) {
-      for (int byte : {0, 32, 47, 58, 0x7f, 0x80, 0xb0, 0xb9, 0xff}) {
-        std::string bad = route;
-        bad[at] = static_cast<char>(byte);
-        EXPECT_FALSE(plain::copyDigits(copy.data(), bad.data(), size))
-            << size << " " << at << " " << byte;
-#ifdef VERIFIER_VECTOR_SCAN
-        EXPECT_FALSE(sse2::copyDigits(copy.data(), bad.data(), size))
-            << size << " " << at << " " << byte;
-#endif
+    for (ScanForm form : scanForms()) {
+      const ScanKernels& kernels = scanKernels(form);
+      std::string copy(size, 'x');
+      EXPECT_TRUE(kernels.copyDigits(copy.data(), route.data(), size)) << scanFormName(form);
+      EXPECT_EQ(copy, route) << scanFormName(form);
+      for (std::size_t at = 0; at < size; ++at) {
+        for (int byte : {0, 32, 47, 58, 0x7f, 0x80, 0xb0, 0xb9, 0xff}) {
+          std::string bad = route;
+          bad[at] = static_cast<char>(byte);
+          EXPECT_FALSE(kernels.copyDigits(copy.data(), bad.data(), size))
+              << size << " " << at << " " << byte << ", " << scanFormName(form);
+        }
       }
     }
   }
@@ -113,10 +110,8 @@ TEST(DigitBlocksTest, CopyAndCompareFindsAnyOtherByteAnywhere) {
   // The vector form tests only the blocks that differ from the earlier
   // route, which is all digits: a byte that is no digit differs wherever it
   // stands, among equal blocks and different ones.
-  std::vector<CopyAndCompare> forms = {plain::copyAndCompareDigits};
-#ifdef VERIFIER_VECTOR_SCAN
-  forms.push_back(sse2::copyAndCompareDigits);
-#endif
+  std::vector<CopyAndCompare> forms;
+  for (ScanForm form : scanForms()) forms.push_back(scanKernels(form).copyAndCompareDigits);
   for (std::size_t size : {1u, 15u, 16u, 17u, 64u, 100u, 2100u}) {
     std::string earlier(size, '0');
     for (std::size_t j = 0; j < size; ++j) earlier[j] = static_cast<char>('0' + j % 10);

@@ -1,10 +1,9 @@
-// The vector primitives on SSE2, over which every vector kernel is written
-// (line_stop_vector.h, verification/digit_blocks_vector.h,
-// verification/short_routes_vector.h). Another instruction set is another
-// struct of the same members.
+// The vector primitives on SSE2, over which the kernels of scan/generic/ are
+// written. Another instruction set is another struct of the same members
+// (scan/avx2/vector.h).
 #pragma once
 
-#include "reading/scan_form.h"
+#include "scan/scan_form.h"
 
 #ifdef VERIFIER_VECTOR_SCAN
 #include <emmintrin.h>
@@ -52,13 +51,6 @@ struct Sse2 {
   // The top bit of each byte, byte i as bit i.
   static std::uint64_t bits(Vector v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(v)); }
   static bool isZero(Vector v) { return bits(equal(v, zero())) == kAllBits; }
-  static bool allEqual(Vector a, Vector b) { return bits(equal(a, b)) == kAllBits; }
-
-  // Nonzero bytes where `v` holds no digit: c - '0' wraps below '0', and only
-  // 0 to 9 stay at 0 after the saturating subtraction of 9.
-  static Vector nonDigits(Vector v) { return minusSaturated(minus(v, splat('0')), splat(9)); }
-  // One bit a byte, set where the byte is a digit 0 to 9.
-  static std::uint64_t digitBits(Vector v) { return bits(equal(nonDigits(v), zero())); }
 
   // 0xFF in the first `count` bytes (0 to kWidth), 0 in the others.
   static Vector firstBytes(std::size_t count) {
@@ -77,13 +69,6 @@ struct Sse2 {
   static std::uint64_t total(Vector sums) {
     return static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
-  }
-  // The sum of the signed bytes of `v`: each biased by 128 into an unsigned
-  // byte, summed against zero, the bias taken off again.
-  static std::int32_t signedByteSum(Vector v) {
-    Vector biased = _mm_xor_si128(v, splat(0x80));
-    return static_cast<std::int32_t>(total(differenceSums(biased, zero()))) -
-           static_cast<std::int32_t>(kWidth * 128);
   }
 };
 #endif

@@ -1,4 +1,4 @@
-#include "reading/line_stop.h"
+#include "scan/line_stop.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "scan/scan_forms.h"
 
 namespace {
 
@@ -19,19 +21,20 @@ std::size_t expectedStop(const std::string& data, std::size_t from, bool carriag
       data.begin());
 }
 
-// Both forms against the plain definition, from every start in `data`.
+// Every form against the plain definition, from every start in `data`.
 void expectBothFormsFind(const std::string& data) {
   const char* base = data.data();
   const char* end = base + data.size();
-  for (std::size_t from = 0; from <= data.size(); ++from) {
-    std::size_t stop = expectedStop(data, from, true);
-    std::size_t lineEnd = expectedStop(data, from, false);
-    EXPECT_EQ(plain::findLineStop(base + from, end) - base, stop) << "from " << from;
-    EXPECT_EQ(plain::findLineEnd(base + from, end) - base, lineEnd) << "from " << from;
-#ifdef VERIFIER_VECTOR_SCAN
-    EXPECT_EQ(sse2::findLineStop(base + from, end) - base, stop) << "from " << from;
-    EXPECT_EQ(sse2::findLineEnd(base + from, end) - base, lineEnd) << "from " << from;
-#endif
+  for (ScanForm form : scanForms()) {
+    const ScanKernels& kernels = scanKernels(form);
+    for (std::size_t from = 0; from <= data.size(); ++from) {
+      std::size_t stop = expectedStop(data, from, true);
+      std::size_t lineEnd = expectedStop(data, from, false);
+      EXPECT_EQ(kernels.findLineStop(base + from, end) - base, stop)
+          << "from " << from << ", " << scanFormName(form);
+      EXPECT_EQ(kernels.findLineEnd(base + from, end) - base, lineEnd)
+          << "from " << from << ", " << scanFormName(form);
+    }
   }
 }
 
@@ -74,10 +77,10 @@ TEST(LineStopTest, PassesARunOfCarriageReturnsToTheFirstOtherByte) {
       std::string data = std::string(run, '\r') + after + "\r\r";
       const char* end = data.data() + data.size();
       std::size_t expected = std::strlen(after) == 0 ? data.size() : run + (after[0] == '\r');
-      EXPECT_EQ(plain::passCarriageReturns(data.data(), end) - data.data(), expected) << run;
-#ifdef VERIFIER_VECTOR_SCAN
-      EXPECT_EQ(sse2::passCarriageReturns(data.data(), end) - data.data(), expected) << run;
-#endif
+      for (ScanForm form : scanForms()) {
+        EXPECT_EQ(scanKernels(form).passCarriageReturns(data.data(), end) - data.data(), expected)
+            << run << ", " << scanFormName(form);
+      }
     }
   }
 }
@@ -89,16 +92,12 @@ void expectBothFormsDrop(const std::string& data) {
   for (char c : data) {
     if (c != '\r') expected += c;
   }
-  using Drop = std::size_t (*)(char*, const char*, const char*);
-  std::vector<Drop> forms = {plain::dropCarriageReturns};
-#ifdef VERIFIER_VECTOR_SCAN
-  forms.push_back(sse2::dropCarriageReturns);
-#endif
-  for (Drop drop : forms) {
+  for (ScanForm form : scanForms()) {
     std::string into(data.size() + 1, '#');
-    std::size_t kept = drop(into.data(), data.data(), data.data() + data.size());
-    EXPECT_EQ(into.substr(0, kept), expected);
-    EXPECT_EQ(into.back(), '#');
+    std::size_t kept =
+        scanKernels(form).dropCarriageReturns(into.data(), data.data(), data.data() + data.size());
+    EXPECT_EQ(into.substr(0, kept), expected) << scanFormName(form);
+    EXPECT_EQ(into.back(), '#') << scanFormName(form);
   }
 }
 

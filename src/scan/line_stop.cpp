@@ -1,4 +1,4 @@
-#include "reading/line_stop.h"
+#include "scan/line_stop.h"
 
 namespace plain {
 

@@ -1,23 +1,23 @@
-// Runs code on each form of the block scans that the build has.
+// Runs code on each form of the block scans that the build has and this
+// processor runs (the table of scan/scan_form.h).
 #pragma once
 
 #include <vector>
 
-#include "reading/scan_form.h"
+#include "scan/scan_form.h"
 
 inline std::vector<ScanForm> scanForms() {
-  if (kVectorScanAvailable) return {ScanForm::Plain, ScanForm::Vector, ScanForm::VectorBlocks};
-  return {ScanForm::Plain};
+  std::vector<ScanForm> forms;
+  for (const ScanFormRow& row : kScanForms) {
+    if (row.kernels != nullptr && row.runsHere()) forms.push_back(row.form);
+  }
+  return forms;
 }
 
 inline const char* scanFormName(ScanForm form) {
-  switch (form) {
-    case ScanForm::Plain:
-      return "plain";
-    case ScanForm::Vector:
-      return "vector";
-    case ScanForm::VectorBlocks:
-      return "vector blocks";
+  if (form == ScanForm::Chosen) form = chosenScanForm();
+  for (const ScanFormRow& row : kScanForms) {
+    if (row.form == form) return row.name;
   }
   return "?";
 }

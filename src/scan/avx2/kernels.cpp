@@ -1,0 +1,62 @@
+// The kernels of scan/generic/ on AVX2. Only the code of this folder and of
+// scan/generic/ is compiled for AVX2 here: the headers of the library and of
+// the rest of the program come first, outside the region, so that an inline
+// function of theirs that this file emits (std::min, say, where the compiler
+// does not inline it) is code for any processor, whichever copy the linker
+// keeps (tests/scan/avx2_symbols_test.sh checks the object).
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "scan/byte_codes.h"
+#include "scan/digit_blocks.h"
+#include "scan/digit_counts.h"
+#include "scan/kernel_sets.h"
+#include "scan/line_stop.h"
+#include "scan/scan_form.h"
+#include "scan/short_routes.h"
+
+#ifdef VERIFIER_VECTOR_SCAN
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+#include "scan/avx2/vector.h"
+#include "scan/generic/kernel_table.h"
+
+namespace {
+
+// Routes that 16 bytes hold take the SSE2 form's registers: the same kernel
+// compiled for AVX2 costs 88 instructions a route of 11 digits against 81
+// (callgrind), and a register of 32 bytes only adds to its sums. Longer ones
+// take half as many registers of 32 bytes as of 16.
+std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
+                            char* previous, bool stopAtLeadingZero, bool compare) {
+  if (digitCount <= 16) {
+    return passSse2ShortRoutes(data, size, digitCount, previous, stopAtLeadingZero, compare);
+  }
+  return vector_scan::passShortRoutes<Avx2>(data, size, digitCount, previous, stopAtLeadingZero,
+                                            compare);
+}
+
+}  // namespace
+
+// The carriage-return drop of the SSE2 form: see scan/generic/line_stop.h.
+constexpr ScanKernels kAvx2Kernels =
+    vector_scan::kernelTable<Avx2, passShortRoutes, dropSse2CarriageReturns>;
+constexpr ScanKernels kAvx2BlockKernels =
+    vector_scan::kernelTable<Avx2, nullptr, dropSse2CarriageReturns>;
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif

@@ -1,0 +1,59 @@
+// The vector primitives on AVX2: the members of scan/sse2/vector.h on 32
+// bytes. Only scan/avx2/kernels.cpp includes this, compiled for AVX2; the
+// program runs it only where the host says the processor can.
+#pragma once
+
+#include "scan/scan_form.h"
+
+#ifdef VERIFIER_VECTOR_SCAN
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+struct Avx2 {
+  using Vector = __m256i;
+  static constexpr std::size_t kWidth = 32;
+  // bits() of a vector whose bytes are all 0xFF.
+  static constexpr std::uint64_t kAllBits = 0xFFFFFFFF;
+
+  static Vector load(const char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
+  static void store(char* p, Vector v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  static Vector zero() { return _mm256_setzero_si256(); }
+  static Vector splat(unsigned char byte) { return _mm256_set1_epi8(static_cast<char>(byte)); }
+
+  static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
+  static Vector either(Vector a, Vector b) { return _mm256_or_si256(a, b); }
+  static Vector both(Vector a, Vector b) { return _mm256_and_si256(a, b); }
+  static Vector notFirst(Vector a, Vector b) { return _mm256_andnot_si256(a, b); }
+  static Vector least(Vector a, Vector b) { return _mm256_min_epu8(a, b); }
+  static Vector minusSaturated(Vector a, Vector b) { return _mm256_subs_epu8(a, b); }
+  static Vector minus(Vector a, Vector b) { return _mm256_sub_epi8(a, b); }
+  static Vector plus(Vector a, Vector b) { return _mm256_add_epi8(a, b); }
+
+  static std::uint64_t bits(Vector v) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+  }
+  static bool isZero(Vector v) { return _mm256_testz_si256(v, v) != 0; }
+
+  static Vector firstBytes(std::size_t count) {
+    const __m256i positions =
+        _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                         21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    return _mm256_cmpgt_epi8(splat(static_cast<unsigned char>(count)), positions);
+  }
+
+  static Vector differenceSums(Vector a, Vector b) { return _mm256_sad_epu8(a, b); }
+  static Vector sums(Vector a, Vector b) { return _mm256_add_epi64(a, b); }
+  static Vector shiftSumsLeft(Vector sums, int bits) {
+    return _mm256_sll_epi64(sums, _mm_cvtsi32_si128(bits));
+  }
+  static std::uint64_t total(Vector sums) {
+    __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+  }
+};
+#endif

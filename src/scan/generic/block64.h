@@ -1,0 +1,52 @@
+// What the vector kernels share beyond the primitives of one instruction set:
+// they are templates over such a struct `V` (scan/sse2/vector.h,
+// scan/avx2/vector.h, each with the same members), written once here and in
+// the other headers of this folder, and made into the kernels of a set by
+// that set's kernels.cpp. Nothing in this folder names an instruction set.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vector_scan {
+
+// 64 bytes as loaded vectors.
+template <class V>
+struct Block64 {
+  static constexpr std::size_t kVectors = 64 / V::kWidth;
+  typename V::Vector part[kVectors];
+
+  explicit Block64(const char* p) {
+    for (std::size_t k = 0; k < kVectors; ++k) part[k] = V::load(p + k * V::kWidth);
+  }
+};
+
+// Whether two vectors are equal in every byte.
+template <class V>
+bool allEqual(typename V::Vector a, typename V::Vector b) {
+  return V::bits(V::equal(a, b)) == V::kAllBits;
+}
+
+// Nonzero bytes where `v` holds no digit: c - '0' wraps below '0', and only
+// 0 to 9 stay at 0 after the saturating subtraction of 9.
+template <class V>
+typename V::Vector nonDigits(typename V::Vector v) {
+  return V::minusSaturated(V::minus(v, V::splat('0')), V::splat(9));
+}
+
+// One bit a byte, set where the byte is a digit 0 to 9.
+template <class V>
+std::uint64_t digitBits(typename V::Vector v) {
+  return V::bits(V::equal(nonDigits<V>(v), V::zero()));
+}
+
+// The sum of the signed bytes of `v`: each biased by 128 into an unsigned
+// byte, summed against zero, the bias taken off again.
+template <class V>
+std::int32_t signedByteSum(typename V::Vector v) {
+  typename V::Vector biased = V::minus(v, V::splat(0x80));
+  return static_cast<std::int32_t>(V::total(V::differenceSums(biased, V::zero()))) -
+         static_cast<std::int32_t>(V::kWidth * 128);
+}
+
+}  // namespace vector_scan
