@@ -6,6 +6,13 @@
 
 namespace package {
 
+bool failedOn(const std::error_code& error, const std::string& what, const fs::path& path,
+              std::string& reason) {
+  if (!error) return false;
+  reason = what + " \"" + path.generic_string() + "\": " + error.message();
+  return true;
+}
+
 bool readFile(const fs::path& file, std::string& bytes, std::string& reason) {
   std::ifstream stream(file, std::ios::binary);
   bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());

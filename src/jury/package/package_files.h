@@ -4,10 +4,16 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace package {
 
 namespace fs = std::filesystem;
+
+// When `error` holds a failure: `reason` becomes `what "path": message`, and
+// true is returned.
+bool failedOn(const std::error_code& error, const std::string& what, const fs::path& path,
+              std::string& reason);
 
 // Reads a whole (small) file.
 bool readFile(const fs::path& file, std::string& bytes, std::string& reason);

@@ -23,8 +23,7 @@ const PackageFormat* findFormat(const std::string& name) {
 }
 
 bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestLayout& layout,
-                TestSizes& sizes, std::string& reason,
-                std::vector<std::pair<fs::path, fs::path>>* written) {
+                TestSizes& sizes, std::string& reason, std::vector<StagedTest>* written) {
   const std::vector<TestCase>& cases = request.tests.cases;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto [input, answer] = layout.paths(i, cases[i]);

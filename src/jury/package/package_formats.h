@@ -47,8 +47,7 @@ struct TestLayout {
 // Writes every test of the request; `sizes` learns the size of each, and
 // `written`, when given, where each test lies in the package.
 bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestLayout& layout,
-                TestSizes& sizes, std::string& reason,
-                std::vector<std::pair<fs::path, fs::path>>* written = nullptr);
+                TestSizes& sizes, std::string& reason, std::vector<StagedTest>* written = nullptr);
 
 // Copies a shipped program into the package as a program.
 bool copyProgram(const PackageRequest& request, StagedFolder& folder, const std::string& program,

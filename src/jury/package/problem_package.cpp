@@ -50,12 +50,6 @@ std::string domjudgeIni(const std::string& name) {
   return "externalid = " + name + "\nshort-name = " + name + "\n";
 }
 
-std::vector<StagedTest> stagedTests(const std::vector<std::pair<fs::path, fs::path>>& written) {
-  std::vector<StagedTest> tests;
-  for (const auto& [input, answer] : written) tests.push_back({input, answer});
-  return tests;
-}
-
 // What the package sets in problem.yaml: its validation always; the name and
 // the memory and output limits (MiB) where the authors give none.
 std::vector<YamlSetting> yamlSettings(const std::string& name, const Limits& limits) {
@@ -87,7 +81,7 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
   // The authors' problem.yaml is held to the parser before any test is written.
   std::string yaml;
   TestSizes sizes;
-  std::vector<std::pair<fs::path, fs::path>> written;
+  std::vector<StagedTest> written;
   if (!writeProblemYaml(request.tests.problemYaml, yamlSettings(request.name, {}), yaml, reason) ||
       !writeTests(request, folder, layout, sizes, reason, &written)) {
     return false;
@@ -108,8 +102,8 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
                         texts::outputValidator(), reason) &&
          folder.writeFile("submissions/accepted/solution.cpp", texts::referenceSolution(),
                           Mode::Data, reason) &&
-         writeSubmissions(folder, stagedTests(written), limits.timeMilliseconds, limits.memoryMib,
-                          notes, reason);
+         writeSubmissions(folder, written, limits.timeMilliseconds, limits.memoryMib, notes,
+                          reason);
 }
 
 }  // namespace package

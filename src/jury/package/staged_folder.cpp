@@ -18,13 +18,6 @@ fs::path asideOf(const fs::path& target) {
   return siblingOf(target, ".old");
 }
 
-bool failedOn(const std::error_code& error, const std::string& what, const fs::path& path,
-              std::string& reason) {
-  if (!error) return false;
-  reason = what + " \"" + path.generic_string() + "\": " + error.message();
-  return true;
-}
-
 // Removes a staging entry, a link as the link itself.
 bool removeEntry(const fs::path& path, std::string& reason) {
   std::error_code error;

@@ -24,6 +24,12 @@ struct PackageFile {
   Mode mode;
 };
 
+// One test as the package holds it: its input and answer inside the folder.
+struct StagedTest {
+  fs::path input;
+  fs::path answer;
+};
+
 // The sibling in which `target` is made: OUT/.NAME.partial.
 fs::path stagingPathOf(const fs::path& target);
 

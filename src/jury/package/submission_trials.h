@@ -16,12 +16,6 @@
 
 namespace package {
 
-// One test as the package holds it: its input and answer inside the folder.
-struct StagedTest {
-  fs::path input;
-  fs::path answer;
-};
-
 // Each run is held to the package's time limit (processor time) and memory
 // limit.
 bool writeSubmissions(StagedFolder& folder, const std::vector<StagedTest>& tests,

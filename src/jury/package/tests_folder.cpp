@@ -19,13 +19,6 @@ std::string quoted(const fs::path& path) {
   return '"' + path.generic_string() + '"';
 }
 
-bool failedOn(const std::error_code& error, const std::string& what, const fs::path& path,
-              std::string& reason) {
-  if (!error) return false;
-  reason = what + " " + quoted(path) + ": " + error.message();
-  return true;
-}
-
 // The folder with its links resolved, against which every path is held.
 struct Root {
   fs::path given;
