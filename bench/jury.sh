@@ -11,7 +11,8 @@
 # Rows: the largest task (K = 1000000, 100 x 100 routes, 200 MB) against
 # wc -l of the same file, for count and for validate, with the peak memory of verifier-jury beside the
 # file's size; a typical task (K = 11) against a static program that only
-# exits.
+# exits; and one run of check on the first largest task and its 840 MB answer,
+# its time and peak memory.
 #
 # Environment: BENCH_REPETITIONS (default 9), BENCH_RUNS (runs per
 # measurement of the typical task, default 1000), BENCH_LARGE_RUNS (runs per
@@ -96,6 +97,14 @@ side_by_side "validate, largest / wc -l (x$large_runs)" "$large_runs" \
   "$large" "$(command -v wc)" -l "{}"
 command=count
 
+# check: one run on the first largest task and its answer (840 MB, written by
+# verifier-jury answer), its peak memory and time beside those of count.
+"$work/build/verifier-jury" answer "$work/large-1.txt" >"$work/large-1.ans"
+check_peak=$("$work/peak" "$work/build/verifier-jury" check "$work/large-1.txt" "$work/large-1.ans")
+check_time=$( { TIMEFORMAT=%R; time "$work/build/verifier-jury" check "$work/large-1.txt" \
+  "$work/large-1.ans"; } 2>&1)
+rm -f "$work/large-1.ans"
+
 printf '| %s | %s | %s | %s | %s | %s | %s |\n' row ratio "jury s/run" "yardstick s/run" \
   "jury peak" "task input" "ratios"
 printf '|---|---|---|---|---|---|---|\n'
@@ -104,3 +113,5 @@ for row in "${results[@]}"; do
   printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$name" "$ratio" "$own" "$theirs" "$peak" \
     "$size" "$all"
 done
+printf '\ncheck, largest task and its %s answer: %s s, peak %s KiB %s\n' "840 MB" "$check_time" \
+  "${check_peak%% *}" "${check_peak#* }"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <string_view>
+#include <vector>
 
 #include "decimal_text.h"
 #include "frontends/front_end.h"
@@ -54,25 +57,44 @@ bool holdsMoreThanItsCount(TextFile& file) {
   return false;
 }
 
-// The task input as the checker's examination takes it: its usable routes,
-// whole. Those are all that a trip can match, since the trip's routes are
-// digits of the digit count, and one that starts with 0 is refused before
-// the lists are looked at.
-TaskInput checkerTaskInput(const JuryTask& task) {
-  TaskInput input;
-  input.digitCount = task.records.digitCount;
-  auto fill = [&task](const std::vector<ListedRoute>& listed,
-                      const std::vector<RouteRecord>& records, RouteList& routes) {
-    for (std::size_t j = 0; j < listed.size(); ++j) {
-      const RouteRecord& record = records[static_cast<std::size_t>(listed[j].position - 1)];
-      routes[j] = record.whole ? record.kept : wholeRoute(task, record);
+// The task's usable routes as the examination of a trip asks them, looked up
+// where the reading left them rather than held whole: those are all that a
+// trip can match, since the trip's routes are digits of the digit count, and
+// one that starts with 0 is refused before the lists are looked at. A failure
+// of reading the task again answers false and is kept for the caller.
+class TaskRouteLists final : public RouteLists {
+ public:
+  explicit TaskRouteLists(const JuryTask& task) : task_(task) {}
+
+  bool homeHolds(std::string_view route) const override {
+    return holds(task_.routes.home, task_.records.home, route);
+  }
+  bool schoolHolds(std::string_view route) const override {
+    return holds(task_.routes.school, task_.records.school, route);
+  }
+  // Raises the failure that a lookup met, if any.
+  void raiseFailure() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  bool holds(const std::vector<ListedRoute>& listed, const std::vector<RouteRecord>& records,
+             std::string_view route) const {
+    try {
+      DigitProfile profile = profileOf(route);
+      return std::any_of(listed.begin(), listed.end(), [&](const ListedRoute& entry) {
+        const RouteRecord& record = records[static_cast<std::size_t>(entry.position - 1)];
+        return sameRoute(task_, record, route, profile);
+      });
+    } catch (...) {
+      if (!failure_) failure_ = std::current_exception();
+      return false;
     }
-    return static_cast<std::int32_t>(listed.size());
-  };
-  input.homeRouteCount = fill(task.routes.home, task.records.home, input.homeRoutes);
-  input.schoolRouteCount = fill(task.routes.school, task.records.school, input.schoolRoutes);
-  return input;
-}
+  }
+
+  const JuryTask& task_;
+  mutable std::exception_ptr failure_;
+};
 
 // The verdict on a jury answer that holds a trip, examined as the front ends
 // examine a contestant's output; nothing when the answer holds its count
@@ -88,22 +110,18 @@ std::optional<Verdict> juryTripVerdict(const JuryTask& task, const std::string& 
   file.close();
   ioTest();
   if (!holdsTrip) return std::nullopt;
-  TaskInput input;
-  try {
-    input = checkerTaskInput(task);
-  } catch (const ChangedWhileRead&) {
-    message = changedMessage(taskInput);
-    return Verdict{VerdictKind::ReadError};
-  } catch (...) {
-    message = takeCurrentFailure([&taskInput](const Exception& failure) {
-      return juryFileFailure("task input file", taskInput, failure);
-    });
-    return Verdict{VerdictKind::ReadError};
-  }
+  TaskRouteLists lists(task);
   answer.rewind(file);
-  Verdict verdict = examineOutput(file, input, transfers, {.lineFeedEndsTrip = true});
+  Verdict verdict =
+      examineOutput(file, task.records.digitCount, lists, transfers, {.lineFeedEndsTrip = true});
   file.close();
   ioTest();
+  try {
+    lists.raiseFailure();
+  } catch (...) {
+    message = handledFileFailure("task input file", taskInput);
+    return Verdict{VerdictKind::ReadError};
+  }
   return verdict;
 }
 
@@ -134,9 +152,7 @@ bool writeAnswerFile(const std::string& taskInput, const std::string& answerFile
     writeAnswer(*task, output, ends);
     output.close();
   } catch (...) {
-    reason = takeCurrentFailure([&answerFile](const Exception& failure) {
-      return juryFileFailure("answer file", answerFile, failure);
-    });
+    reason = handledFileFailure("answer file", answerFile);
     return false;
   }
   return true;
@@ -164,9 +180,7 @@ bool checkAnswerFile(const std::string& taskInput, const std::string& juryAnswer
     message =
         "the jury's trip is refused: " + frontEndMessage(*verdict) + "; " + leastAnswerText(*task);
   } catch (...) {
-    message = takeCurrentFailure([&juryAnswer](const Exception& failure) {
-      return juryFileFailure("jury answer file", juryAnswer, failure);
-    });
+    message = handledFileFailure("jury answer file", juryAnswer);
   }
   return false;
 }

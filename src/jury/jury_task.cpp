@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "decimal_text.h"
 #include "frontends/front_end.h"
@@ -16,6 +17,24 @@ namespace {
 constexpr int kMostAskings = 3;
 // Routes are read again in blocks of this size.
 constexpr std::size_t kAgainBlock = std::size_t{1} << 16;
+
+// Reads the route's bytes again in blocks, its carriage returns dropped, and
+// gives them to `take` in order while it answers true; whether every block
+// was taken.
+template <typename Take>
+bool readRouteAgain(const JuryTask& task, const RouteRecord& record, Take take) {
+  char block[kAgainBlock];
+  for (std::uint64_t at = record.start; at < record.end;) {
+    auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kAgainBlock, record.end - at));
+    task.file.readAt(at, block, size);
+    at += size;
+    // The reading dropped every carriage return of a route: the last one of
+    // a line alone may hold some, and those that end it are not part of it.
+    char* kept = std::remove(block, block + size, '\r');
+    if (!take(std::string_view(block, static_cast<std::size_t>(kept - block)))) return false;
+  }
+  return true;
+}
 
 void makeWhole(JuryTask& task, RouteRecord& record, bool& asked) {
   if (record.whole) return;
@@ -57,17 +76,10 @@ void solveTask(JuryTask& task, TripNeed need) {
 std::string wholeRoute(const JuryTask& task, const RouteRecord& record) {
   std::string route;
   route.reserve(static_cast<std::size_t>(record.length));
-  char block[kAgainBlock];
-  for (std::uint64_t at = record.start; at < record.end;) {
-    auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kAgainBlock, record.end - at));
-    task.file.readAt(at, block, size);
-    at += size;
-    // The reading dropped every carriage return of a route: the last one of
-    // a line alone may hold some, and those that end it are not part of it.
-    for (std::size_t j = 0; j < size; ++j) {
-      if (block[j] != '\r') route.push_back(block[j]);
-    }
-  }
+  readRouteAgain(task, record, [&route](std::string_view bytes) {
+    route.append(bytes);
+    return true;
+  });
   if (route.size() != record.length || !route.starts_with(record.kept) ||
       profileOf(route).atMost != record.profile.atMost) {
     throw ChangedWhileRead{};
@@ -75,8 +87,22 @@ std::string wholeRoute(const JuryTask& task, const RouteRecord& record) {
   return route;
 }
 
-std::string changedMessage(const std::string& name) {
-  return "task input file " + quotedBytes(name) + ": it changed while it was read";
+bool sameRoute(const JuryTask& task, const RouteRecord& record, std::string_view route,
+               const DigitProfile& profile) {
+  if (record.length != route.size() || !route.starts_with(record.kept) ||
+      profile.atMost != record.profile.atMost) {
+    return false;
+  }
+  if (record.whole) return true;
+  std::size_t compared = 0;
+  bool same = readRouteAgain(task, record, [&](std::string_view bytes) {
+    if (bytes.size() > route.size() - compared) throw ChangedWhileRead{};
+    if (route.substr(compared, bytes.size()) != bytes) return false;
+    compared += bytes.size();
+    return true;
+  });
+  if (same && compared != route.size()) throw ChangedWhileRead{};
+  return same;
 }
 
 std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
@@ -93,12 +119,8 @@ std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
     readOpenTaskRecords(file, rule, task->records);
     solveTask(*task, need);
     return task;
-  } catch (const ChangedWhileRead&) {
-    message = changedMessage(name);
   } catch (...) {
-    message = takeCurrentFailure([&name](const Exception& failure) {
-      return juryFileFailure("task input file", name, failure);
-    });
+    message = handledFileFailure("task input file", name);
   }
   return nullptr;
 }

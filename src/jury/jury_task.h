@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "failure.h"
+#include "jury/jury_file_failure.h"
 #include "jury/least_count.h"
 #include "jury/once_read_file.h"
 #include "jury/route_set.h"
@@ -44,13 +46,14 @@ std::unique_ptr<JuryTask> readJuryTask(const std::string& name, TripNeed need,
 void solveTask(JuryTask& task, TripNeed need);
 
 // The route's bytes whole, read again; raises ChangedWhileRead when they are
-// not the ones that the reading saw (a disk file written meanwhile), and
-// EInOutError when they cannot be read.
-struct ChangedWhileRead {};
+// not the ones that the reading saw, and EInOutError when they cannot be read.
 std::string wholeRoute(const JuryTask& task, const RouteRecord& record);
-
-// The message for a task input file that ChangedWhileRead was raised for.
-std::string changedMessage(const std::string& name);
+// Whether the record's route is `route`, whose profile is `profile`: decided
+// by the length, the kept bytes and the profile where they differ, else by
+// the route's bytes read again a block at a time, never held whole. Raises as
+// wholeRoute.
+bool sameRoute(const JuryTask& task, const RouteRecord& record, std::string_view route,
+               const DigitProfile& profile);
 
 // Why the task has no answer that the checker can examine, or nothing: no
 // usable route in a list, or a least count whose trip line is longer than a

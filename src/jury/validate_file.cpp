@@ -1,7 +1,5 @@
 // validateTaskInput: the file read once, as its blocks come, and held to the
 // strict form; then its least count.
-#include "failure.h"
-#include "frontends/front_end.h"
 #include "jury/jury_files.h"
 #include "jury/jury_task.h"
 #include "jury/task_format.h"
@@ -19,13 +17,8 @@ bool validateTaskInput(const std::string& taskInput, std::string& message) {
     if (!message.empty()) return false;
     solveTask(*task, TripNeed::Count);
     task->file.close();
-  } catch (const ChangedWhileRead&) {
-    message = changedMessage(taskInput);
-    return false;
   } catch (...) {
-    message = takeCurrentFailure([&taskInput](const Exception& failure) {
-      return juryFileFailure("task input file", taskInput, failure);
-    });
+    message = handledFileFailure("task input file", taskInput);
     return false;
   }
   message = leastCountFault(*task);

@@ -100,9 +100,9 @@ Verdict tripVerdict(const TripScanner& trip, std::int32_t transfers) {
 }
 
 // Line 2 and the end of the output, with `transfers` transfers.
-Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfers,
-                    const ExaminationRules& rules) {
-  TripScanner trip(task, transfers, file.kernels());
+Verdict examineTrip(TextFile& file, std::int32_t digitCount, const RouteLists& lists,
+                    std::int32_t transfers, const ExaminationRules& rules) {
+  TripScanner trip(lists, digitCount, transfers, file.kernels());
   readLine(file, trip);
   ioTest();
   int stop = peekByte(file);
@@ -128,11 +128,16 @@ Verdict examineTrip(TextFile& file, const TaskInput& task, std::int32_t transfer
 
 Verdict examineOutput(TextFile& file, const TaskInput& task, std::int32_t juryTransfers,
                       const ExaminationRules& rules) {
+  return examineOutput(file, task.digitCount, HeldRouteLists(task), juryTransfers, rules);
+}
+
+Verdict examineOutput(TextFile& file, std::int32_t digitCount, const RouteLists& lists,
+                      std::int32_t juryTransfers, const ExaminationRules& rules) {
   CountLineMatcher countLine(decimalText(juryTransfers));
   readLine(file, countLine);
   skipLine(file);
   ioTest();
-  if (countLine.matches()) return examineTrip(file, task, juryTransfers, rules);
+  if (countLine.matches()) return examineTrip(file, digitCount, lists, juryTransfers, rules);
 
   Verdict verdict{VerdictKind::WrongTransferCount};
   verdict.details.juryTransfers = juryTransfers;
@@ -142,7 +147,7 @@ Verdict examineOutput(TextFile& file, const TaskInput& task, std::int32_t juryTr
     if (std::optional<std::int32_t> own = countLine.plainCount()) {
       verdict.details.contestantTransfers = own;
       verdict.details.contestantTripValid =
-          examineTrip(file, task, *own, rules).kind == VerdictKind::Accepted;
+          examineTrip(file, digitCount, lists, *own, rules).kind == VerdictKind::Accepted;
     }
   }
   return verdict;

@@ -5,6 +5,7 @@
 #include "reading/task_files.h"
 #include "reading/text_file.h"
 #include "verdict/verdict.h"
+#include "verification/route_lists.h"
 
 // What the examination may be asked beyond the verifier's own rules.
 struct ExaminationRules {
@@ -22,3 +23,6 @@ struct ExaminationRules {
 // reading are raised, never judged.
 Verdict examineOutput(TextFile& file, const TaskInput& task, std::int32_t juryTransfers,
                       const ExaminationRules& rules = {});
+// The same for a task given by its digit count and its route lists.
+Verdict examineOutput(TextFile& file, std::int32_t digitCount, const RouteLists& lists,
+                      std::int32_t juryTransfers, const ExaminationRules& rules = {});

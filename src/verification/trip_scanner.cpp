@@ -17,10 +17,6 @@ constexpr std::int64_t kRoomReservedWhole = 1 << 20;
 // time, copied without them into a buffer that stays in the cache.
 constexpr std::ptrdiff_t kStretch = 8 << 10;
 
-bool listHolds(const RouteList& routes, std::int32_t count, std::string_view route) {
-  return std::find(routes.begin(), routes.begin() + count, route) != routes.begin() + count;
-}
-
 const char* firstNonDigit(const char* data, std::size_t size) {
   return std::find_if(data, data + size, [](char c) { return c < '0' || c > '9'; });
 }
@@ -37,12 +33,13 @@ const char* keptByte(const char* from, std::size_t index) {
 
 }  // namespace
 
-TripScanner::TripScanner(const TaskInput& task, std::int32_t transfers, const ScanKernels& kernels)
-    : task_(task),
+TripScanner::TripScanner(const RouteLists& lists, std::int32_t digitCount, std::int32_t transfers,
+                         const ScanKernels& kernels)
+    : lists_(lists),
       kernels_(kernels),
-      digitCount_(task.digitCount),
+      digitCount_(digitCount),
       transfers_(transfers),
-      expectedLength_(tripLineLength(task.digitCount, transfers)),
+      expectedLength_(tripLineLength(digitCount, transfers)),
       shortRoutes_(kernels.passShortRoutes != nullptr && digitCount_ <= kLongRouteDigits) {
   // The short-route scan loads whole registers from the route before.
   if (shortRoutes_) {
@@ -200,11 +197,11 @@ std::size_t TripScanner::takeDigits(const char* data, std::size_t size) {
 void TripScanner::finishRoute() {
   std::string_view route(route_.data(), static_cast<std::size_t>(digitCount_));
   if (routeIndex_ == 0) {
-    firstRouteAtHome_ = listHolds(task_.homeRoutes, task_.homeRouteCount, route);
+    firstRouteAtHome_ = lists_.homeHolds(route);
     firstRoute_ = routeExcerpt(route);
   }
   if (routeIndex_ == transfers_) {
-    lastRouteAtSchool_ = listHolds(task_.schoolRoutes, task_.schoolRouteCount, route);
+    lastRouteAtSchool_ = lists_.schoolHolds(route);
     lastRoute_ = routeExcerpt(route);
   }
   if (routeIndex_ == firstLeadingZero_) leadingZeroRoute_ = routeExcerpt(route);

@@ -9,18 +9,20 @@
 #include <string>
 
 #include "reading/byte_buffer.h"
-#include "reading/task_files.h"
 #include "reading/text_reader.h"
 #include "scan/digit_blocks.h"
 #include "scan/scan_form.h"
 #include "verdict/verdict.h"
+#include "verification/route_lists.h"
 
 class TripScanner : public LineSink {
  public:
   // The trip line's number in the output, for its faults.
   static constexpr std::int32_t kLine = 2;
 
-  TripScanner(const TaskInput& task, std::int32_t transfers, const ScanKernels& kernels);
+  // Routes of `digitCount` digits, looked up in `lists`.
+  TripScanner(const RouteLists& lists, std::int32_t digitCount, std::int32_t transfers,
+              const ScanKernels& kernels);
 
   // Every byte of the line is tested, so the stops are found on the way.
   const char* take(const HeldBytes& held) override;
@@ -69,7 +71,7 @@ class TripScanner : public LineSink {
   static FormatFault fault(std::int32_t line, std::uint64_t offset, Expectation expected,
                            int found);
 
-  const TaskInput& task_;
+  const RouteLists& lists_;
   const ScanKernels& kernels_;
   std::int64_t digitCount_;
   std::int64_t transfers_;
