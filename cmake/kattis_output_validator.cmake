@@ -33,25 +33,5 @@ if(NOT WIN32)
           ${KATTIS_VALIDATOR_FOLDER} ${KATTIS_VALIDATOR_ZIP} $<TARGET_FILE:verifier-kattis>
           ${static_program})
     endforeach()
-    # verifier-jury's packages of the example's tests, each imported as its
-    # system would, and the calls that the package command refuses.
-    foreach(part problem-package cms ejudge refusals)
-      add_test(NAME jury_package_${part}
-        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/package_test.sh ${part}
-          $<TARGET_FILE:verifier-jury> $<TARGET_FILE_DIR:verifier-kattis>
-          ${PROJECT_SOURCE_DIR}/examples/tests)
-    endforeach()
-    # The package command against hostile and broken folders, kills while it
-    # writes, and a disk that fills up.
-    foreach(part cases kill full-disk)
-      add_test(NAME jury_package_hostile_${part}
-        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/hostile_test.sh ${part}
-          $<TARGET_FILE:verifier-jury> $<TARGET_FILE_DIR:verifier-kattis>
-          ${PROJECT_SOURCE_DIR}/examples/tests)
-    endforeach()
-    add_test(NAME jury_package_reference_solution
-      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/jury/package/reference_solution_test.sh
-        ${PROJECT_SOURCE_DIR}/src/jury/package/reference_solution.cpp
-        $<TARGET_FILE:verifier-jury> $<TARGET_FILE:verifier-kattis>)
   endif()
 endif()

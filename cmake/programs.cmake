@@ -7,11 +7,11 @@
 # position-independent form, whose load address is random in every run), its
 # relative relocations packed (DT_RELR, which the start-up code of glibc 2.36
 # applies): 40 KB less per program than the usual table. Each
-# program has its own terminate handler (src/terminate_handler.cpp) in place of
+# program has its own terminate handler (src/platform/terminate_handler.cpp) in place of
 # the C++ runtime's, and drops the code and data it never uses: a run is mostly
 # the host starting the program, and every relocation is applied in every run.
 function(verifier_program target)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/terminate_handler.cpp)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/terminate_handler.cpp)
   if(NOT VERIFIER_SANITIZE)
     if(NOT WIN32)
       target_link_options(${target} PRIVATE -Wl,--gc-sections)

@@ -2,18 +2,18 @@
 
 #include <cstdint>
 
-#include "decimal_text.h"
-#include "failure.h"
+#include "base/decimal_text.h"
+#include "base/failure.h"
 #include "frontends/program_info.h"
 #include "frontends/verdict_details.h"
 #include "frontends/windows1251.h"
-#include "judge_output.h"
 #include "platform/platform.h"
 #include "reading/io_code.h"
 #include "reading/task_files.h"
 #include "reading/text_file.h"
 #include "reading/text_reader.h"
 #include "verdict/text_writer.h"
+#include "verification/judge_output.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "frontends/program_info.h"
 #include "verdict/verdict.h"
 

@@ -1,6 +1,6 @@
 #include "frontends/verdict_details.h"
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "jury/host_output.h"
 
-#include "failure.h"
+#include "base/failure.h"
 
 namespace {
 

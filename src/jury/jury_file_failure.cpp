@@ -1,6 +1,6 @@
 #include "jury/jury_file_failure.h"
 
-#include "failure.h"
+#include "base/failure.h"
 #include "frontends/front_end.h"
 #include "frontends/verdict_details.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "frontends/front_end.h"
 #include "jury/host_output.h"
 #include "jury/jury_task.h"

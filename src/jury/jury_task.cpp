@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "frontends/front_end.h"
 #include "frontends/verdict_details.h"
 #include "reading/io_code.h"

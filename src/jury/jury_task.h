@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "jury/jury_file_failure.h"
 #include "jury/least_count.h"
 #include "jury/once_read_file.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "failure.h"
-#include "io_codes.h"
+#include "base/failure.h"
+#include "base/io_codes.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
 

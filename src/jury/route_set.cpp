@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "frontends/verdict_details.h"
 
 namespace {

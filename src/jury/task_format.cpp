@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "frontends/verdict_details.h"
 #include "jury/digit_profile.h"
 #include "reading/io_code.h"

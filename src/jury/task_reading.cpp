@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "failure.h"
-#include "io_codes.h"
+#include "base/failure.h"
+#include "base/io_codes.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
 #include "scan/byte_codes.h"
@@ -87,10 +87,6 @@ void readRecordList(TextFile& file, std::int32_t count, const KeepRule& rule,
   }
 }
 
-bool isRouteCount(std::int32_t count) {
-  return count >= 1 && count <= kMaxRouteCount;
-}
-
 }  // namespace
 
 void readTaskRecords(TextFile& file, const std::string& name, const KeepRule& rule,
@@ -102,16 +98,11 @@ void readTaskRecords(TextFile& file, const std::string& name, const KeepRule& ru
 }
 
 void readOpenTaskRecords(TextFile& file, const KeepRule& rule, TaskRecords& task) {
-  task.digitCount = readInteger(file);
-  std::int32_t homeCount = readInteger(file);
-  std::int32_t schoolCount = readInteger(file);
-  skipLine(file);
-  ioTest();
-  if (task.digitCount < 1 || !isRouteCount(homeCount) || !isRouteCount(schoolCount)) {
-    throw EInOutError(io::kInvalidNumericInput);
-  }
-  readRecordList(file, homeCount, rule, rule.wholeHome, task.digitCount, task.home);
-  readRecordList(file, schoolCount, rule, rule.wholeSchool, task.digitCount, task.school);
+  TaskHeader header = readTaskHeader(file);
+  task.digitCount = header.digitCount;
+  readRecordList(file, header.homeRouteCount, rule, rule.wholeHome, task.digitCount, task.home);
+  readRecordList(file, header.schoolRouteCount, rule, rule.wholeSchool, task.digitCount,
+                 task.school);
   file.close();
   ioTest();
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/child_process.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -58,10 +59,9 @@ std::int64_t nowMilliseconds() {
 std::error_code runSelf(const std::vector<std::string>& arguments,
                         const std::filesystem::path& input, const std::filesystem::path& output,
                         std::uint32_t milliseconds, std::uint64_t memoryBytes, ChildRun& run) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return error;
-  std::vector<std::string> words{self.string()};
+  const std::string self = programPath();
+  if (self.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+  std::vector<std::string> words{self};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "io_codes.h"
+#include "base/io_codes.h"
 #include "platform/path_text.h"
 #include "platform/platform.h"
 
@@ -195,16 +195,17 @@ std::vector<std::string> arguments(int argc, char** argv) {
   return result;
 }
 
-std::string programFileName(const char* argv0) {
-  std::string path;
+std::string programPath() {
   char buffer[4096];
   ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-  if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
-    path.assign(buffer, static_cast<std::size_t>(length));
-  } else if (argv0 != nullptr) {
-    path = argv0;
-  }
-  return lastComponent(withoutDeletedMark(path));
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return std::string();
+  return withoutDeletedMark(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string programFileName(const char* argv0) {
+  std::string path = programPath();
+  if (path.empty() && argv0 != nullptr) path = argv0;
+  return lastComponent(path);
 }
 
 Code openForReading(const std::string& name, Handle& handle) {

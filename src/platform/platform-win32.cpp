@@ -54,18 +54,21 @@ std::vector<std::string> arguments(int, char**) {
   return words;
 }
 
-std::string programFileName(const char*) {
+std::string programPath() {
   std::string path(MAX_PATH, '\0');
   for (;;) {
     DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return std::string();
     if (length < path.size() || path.size() >= kLongestPath) {
       path.resize(length);
-      break;
+      return path;
     }
     path.resize(path.size() * 2);
   }
-  return lastComponent(path, PathStyle::Windows);
+}
+
+std::string programFileName(const char*) {
+  return lastComponent(programPath(), PathStyle::Windows);
 }
 
 Code openForReading(const std::string& name, Handle& handle) {

@@ -32,6 +32,11 @@ void startup();
 // its one command line itself (splitCommandLine) and ignores argc/argv.
 std::vector<std::string> arguments(int argc, char** argv);
 
+// The path of the running program's file as the host names it (the kernel's
+// link on Linux, the module's file name on Windows), as it was when the file
+// has been deleted during the run; empty when the host cannot tell.
+std::string programPath();
+
 // The last component of the running program file's path (argv0 only where
 // the host cannot tell the path). A program file that has been deleted or
 // replaced during the run is named as it was.

@@ -1,6 +1,6 @@
 #include "reading/io_code.h"
 
-#include "failure.h"
+#include "base/failure.h"
 
 int ioCode = 0;
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "failure.h"
-#include "io_codes.h"
+#include "base/failure.h"
+#include "base/io_codes.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"
 #include "reading/trip_length.h"
@@ -43,17 +43,26 @@ TaskInput readTaskInput(TextFile& file, const std::string& name) {
   return readOpenTaskInput(file);
 }
 
-TaskInput readOpenTaskInput(TextFile& file) {
-  TaskInput task;
-  task.digitCount = readInteger(file);
-  task.homeRouteCount = readInteger(file);
-  task.schoolRouteCount = readInteger(file);
+TaskHeader readTaskHeader(TextFile& file) {
+  TaskHeader header;
+  header.digitCount = readInteger(file);
+  header.homeRouteCount = readInteger(file);
+  header.schoolRouteCount = readInteger(file);
   skipLine(file);
   ioTest();
-  if (task.digitCount < 1 || !isRouteCount(task.homeRouteCount) ||
-      !isRouteCount(task.schoolRouteCount)) {
+  if (header.digitCount < 1 || !isRouteCount(header.homeRouteCount) ||
+      !isRouteCount(header.schoolRouteCount)) {
     throw EInOutError(io::kInvalidNumericInput);
   }
+  return header;
+}
+
+TaskInput readOpenTaskInput(TextFile& file) {
+  TaskInput task;
+  TaskHeader header = readTaskHeader(file);
+  task.digitCount = header.digitCount;
+  task.homeRouteCount = header.homeRouteCount;
+  task.schoolRouteCount = header.schoolRouteCount;
   readRouteList(file, task.homeRouteCount, task.homeRoutes);
   readRouteList(file, task.schoolRouteCount, task.schoolRoutes);
   file.close();

@@ -21,6 +21,18 @@ struct TaskInput {
   RouteList schoolRoutes;
 };
 
+// The first line of a task input: the digit count and the two lists' counts.
+struct TaskHeader {
+  std::int32_t digitCount = 0;
+  std::int32_t homeRouteCount = 0;
+  std::int32_t schoolRouteCount = 0;
+};
+
+// Reads the three integers of a task input and passes the rest of their
+// line. A digit count below 1 or a list count outside 1..100 is refused with
+// code 106: the rule of every reading of a task input.
+TaskHeader readTaskHeader(TextFile& file);
+
 // Reads the task input file: three integers, then the home route line and the
 // school route line. A file whose digit count is below 1 or whose list counts
 // lie outside 1..100 is refused with code 106.

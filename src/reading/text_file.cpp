@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "io_codes.h"
+#include "base/io_codes.h"
 #include "reading/io_code.h"
 
 void TextFile::release() {

@@ -1,6 +1,6 @@
 #include "reading/text_reader.h"
 
-#include "io_codes.h"
+#include "base/io_codes.h"
 #include "reading/integer_text.h"
 #include "reading/io_code.h"
 #include "scan/line_stop.h"

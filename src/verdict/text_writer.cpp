@@ -1,6 +1,6 @@
 #include "verdict/text_writer.h"
 
-#include "io_codes.h"
+#include "base/io_codes.h"
 #include "reading/io_code.h"
 
 void createForWriting(TextFile& file, const std::string& name) {

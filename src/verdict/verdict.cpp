@@ -1,6 +1,6 @@
 #include "verdict/verdict.h"
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 
 namespace {
 

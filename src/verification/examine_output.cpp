@@ -3,7 +3,7 @@
 #include <cstring>
 #include <optional>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "reading/integer_text.h"
 #include "reading/io_code.h"
 #include "reading/text_reader.h"

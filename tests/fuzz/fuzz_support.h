@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
 #include "reading/text_reader.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "fuzz_support.h"
 #include "reading/integer_text.h"
 #include "reference_integer.h"

@@ -34,9 +34,9 @@ const std::string kUsage =
     "       generate [--seed S] [--max-digits K] OUT |\n"
     "       generate --from LIST OUT\n";
 
-    // A least count of 899999 transfers on 100000-digit routes.
-    const std::string kFarTask =
-        "100000 1 1\r\n1" + std::string(99999, '0') + "\r\n" + std::string(100000, '9') + "\r\n";
+// A least count of 899999 transfers on 100000-digit routes.
+const std::string kFarTask =
+    "100000 1 1\r\n1" + std::string(99999, '0') + "\r\n" + std::string(100000, '9') + "\r\n";
 
 // Routes that agree in their first 16 KiB: whether they go in place only
 // their whole digits tell.

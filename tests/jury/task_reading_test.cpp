@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
 

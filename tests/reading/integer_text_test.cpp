@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
 

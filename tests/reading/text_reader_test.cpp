@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "reading/every_split.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"

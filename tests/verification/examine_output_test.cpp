@@ -6,7 +6,7 @@
 #include <random>
 #include <span>
 
-#include "failure.h"
+#include "base/failure.h"
 #include "reading/io_code.h"
 #include "reading/memory_file.h"
 #include "scan/scan_forms.h"

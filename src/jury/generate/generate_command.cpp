@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "jury/commands.h"
+#include "jury/command_status.h"
 #include "jury/generate/families.h"
 #include "jury/generate/test_plan.h"
 #include "jury/jury_files.h"

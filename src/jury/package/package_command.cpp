@@ -7,6 +7,7 @@
 #include "jury/command_status.h"
 #include "jury/package/package_formats.h"
 #include "jury/package/zip_writer.h"
+#include "platform/platform.h"
 
 namespace package {
 
@@ -110,13 +111,12 @@ bool readLimits(const Call& call, GivenLimits& given, std::string& message) {
 }
 
 // The shipped programs lie beside the running one unless --programs says
-// otherwise. The path of the running program is the Linux kernel's link;
-// elsewhere --programs is needed (the packages want the Linux programs).
+// otherwise (the packages want the Linux programs, so on Windows it is
+// needed).
 fs::path programsFolder(const std::string& given) {
   if (!given.empty()) return given;
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : self.parent_path();
+  const std::string self = platform::programPath();
+  return self.empty() ? fs::path() : fs::path(self).parent_path();
 }
 
 bool checkPrograms(const PackageFormat& format, const fs::path& folder, std::string& message) {

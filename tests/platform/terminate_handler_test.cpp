@@ -1,4 +1,4 @@
-#include "terminate_handler.h"
+#include "platform/terminate_handler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "judge_output.h"
+#include "verification/judge_output.h"
 
 #include "reading/io_code.h"
 #include "reading/text_reader.h"

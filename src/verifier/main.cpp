@@ -1,10 +1,10 @@
 // The verifier's entry point: a run ends with status 0, or with a diagnostic
 // on the standard error stream and status 1.
-#include "failure.h"
+#include "base/failure.h"
 #include "platform/platform.h"
-#include "report_failure.h"
-#include "run.h"
 #include "scan/scan_form.h"
+#include "verifier/report_failure.h"
+#include "verifier/run.h"
 
 int main(int argc, char** argv) {
   platform::startup();

@@ -1,4 +1,4 @@
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 
 std::string decimalText(std::int64_t value) {
   char digits[24];

@@ -1,7 +1,7 @@
-#include "failure.h"
+#include "base/failure.h"
 
-#include "decimal_text.h"
-#include "io_codes.h"
+#include "base/decimal_text.h"
+#include "base/io_codes.h"
 
 std::string inOutErrorMessage(int code) {
   std::string_view own = io::ownMessage(code);

@@ -1,4 +1,4 @@
-#include "report_failure.h"
+#include "verifier/report_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // holds a task input to its strict format and makes every system's package.
 // It starts as the front ends do.
 #include "frontends/front_end.h"
-#include "jury/commands.h"
+#include "jury/program/commands.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "failure.h"
+#include "base/failure.h"
 
 // The two-line diagnostic of a failure, cut to 1023 characters.
 std::string failureDiagnostic(const Exception& failure, const std::string& programName);

@@ -1,16 +1,16 @@
-#include "run.h"
+#include "verifier/run.h"
 
 #include <cstdint>
 #include <exception>
 
-#include "failure.h"
-#include "judge_output.h"
+#include "base/failure.h"
 #include "reading/integer_text.h"
 #include "reading/io_code.h"
 #include "reading/task_files.h"
 #include "reading/text_file.h"
 #include "reading/text_reader.h"
 #include "verdict/write_verdict.h"
+#include "verification/judge_output.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "jury/commands.h"
+#include "jury/program/commands.h"
 
 #include <cstddef>
 #include <iostream>
 #include <string_view>
 
-#include "decimal_text.h"
+#include "base/decimal_text.h"
 #include "frontends/front_end.h"
 #include "jury/generate/generate_command.h"
 #include "jury/jury_files.h"
@@ -29,7 +29,8 @@ std::string fileName(const std::vector<std::string>& files, std::size_t index) {
   return index < files.size() ? files[index] : std::string();
 }
 
-int failed(const std::string& reason) {
+// Writes the reason to the standard error stream: the command failed.
+int failWith(const std::string& reason) {
   writeError(reason);
   return kCommandFailed;
 }
@@ -37,12 +38,12 @@ int failed(const std::string& reason) {
 int countCommand(const std::vector<std::string>& files) {
   std::string message;
   std::unique_ptr<JuryTask> task = readJuryTask(fileName(files, 0), TripNeed::Count, message);
-  if (!task) return failed(message);
+  if (!task) return failWith(message);
   for (const UnusableEntry& entry : task->routes.unusable) writeError(unusableEntryText(entry));
   message = answerProblem(*task);
-  if (!message.empty()) return failed(message);
+  if (!message.empty()) return failWith(message);
   if (!writeStandardOutput(decimalText(task->plan.transfers) + "\n")) {
-    return failed("the standard output cannot be written");
+    return failWith("the standard output cannot be written");
   }
   return kCommandDone;
 }
@@ -50,12 +51,12 @@ int countCommand(const std::vector<std::string>& files) {
 int answerCommand(const std::vector<std::string>& files) {
   std::string reason;
   return writeAnswerFile(fileName(files, 0), "", LineEnds::CrLf, reason) ? kCommandDone
-                                                                         : failed(reason);
+                                                                         : failWith(reason);
 }
 
 int checkCommand(const std::vector<std::string>& files) {
   std::string message;
-  return checkAnswerFile(files[0], files[1], message) ? kCommandDone : failed(message);
+  return checkAnswerFile(files[0], files[1], message) ? kCommandDone : failWith(message);
 }
 
 int validateCommand(const std::vector<std::string>& files) {
