@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
+#include <string>
+
+#include "scan/scan_forms.h"
 
 namespace {
 
@@ -35,6 +40,58 @@ TEST(DigitProfile, CountsAsOneByOne) {
       std::string bytes = randomBytes(random, size, digitsOnly);
       EXPECT_EQ(profileOf(bytes).atMost, countedOneByOne(bytes).atMost) << size;
     }
+  }
+}
+
+// The vector forms count each digit in one byte a lane and add the lanes up
+// before a lane can pass 255, that is every 255 vectors of 16 or 32 bytes.
+// Random bytes never bring a lane near that; a run of one digit brings every
+// lane of that digit's counter to the same count, so these runs end just at
+// 255 vectors, one byte and one vector past them, and in later rounds.
+constexpr std::size_t kRunSizes[] = {255 * 16,      255 * 16 + 1, 256 * 16,        255 * 32 - 1,
+                                     255 * 32,      255 * 32 + 1, 256 * 32,        256 * 32 + 15,
+                                     510 * 32 + 31, 511 * 32,     3 * 255 * 32 + 7};
+
+// What a run of `size` copies of `digit` holds, counted by hand: every byte
+// is `digit`, so it is at most v exactly for v >= digit.
+std::array<std::int64_t, 10> runProfile(char digit, std::size_t size) {
+  std::array<std::int64_t, 10> atMost{};
+  for (int v = digit - '0'; v < 10; ++v) atMost[static_cast<std::size_t>(v)] = std::int64_t(size);
+  return atMost;
+}
+
+TEST(DigitProfile, CountsRunsOfOneDigitThatFillEveryLane) {
+  for (ScanForm form : scanForms()) {
+    UsingScanForm using_(form);
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      for (std::size_t size : kRunSizes) {
+        SCOPED_TRACE(testing::Message() << scanFormName(form) << ", " << size << " of " << digit);
+        const std::string run(size, digit);
+        EXPECT_EQ(profileOf(run).atMost, runProfile(digit, size));
+        // The same run as a route of a list: the counts stop at its space.
+        const std::string listed = run + " 1";
+        DigitProfile profile;
+        const char* end = profileToRouteEnd(listed.data(), listed.data() + listed.size(), profile);
+        EXPECT_EQ(end - listed.data(), static_cast<std::ptrdiff_t>(size));
+        EXPECT_EQ(profile.atMost, runProfile(digit, size));
+      }
+    }
+  }
+}
+
+// Runs of every digit one after the other, each past 256 vectors of 32 bytes
+// and of another length, so that each digit's lanes pass 255 while the lanes
+// of the others stand still: a digit of v holds 8192 + v bytes, and at most v
+// are the runs of 0 to v, (v + 1) * 8192 + v * (v + 1) / 2 bytes.
+TEST(DigitProfile, CountsRunsOfEveryDigitInTurn) {
+  std::string runs;
+  for (int v = 0; v < 10; ++v) runs.append(256 * 32 + std::size_t(v), static_cast<char>('0' + v));
+  std::array<std::int64_t, 10> expected{};
+  for (int v = 0; v < 10; ++v) expected[std::size_t(v)] = (v + 1) * 8192 + v * (v + 1) / 2;
+  for (ScanForm form : scanForms()) {
+    UsingScanForm using_(form);
+    EXPECT_EQ(profileOf(runs).atMost, expected) << scanFormName(form);
+    EXPECT_EQ(profileOf(runs).atMost, countedOneByOne(runs).atMost) << scanFormName(form);
   }
 }
 

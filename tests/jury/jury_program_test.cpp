@@ -147,6 +147,55 @@ const std::vector<ProgramCase> kCases = {
      "",
      "the jury's trip is refused: Неправильна послідовність пересадок (пересадка 1) (wrong "
      "transfer: transfer 1): 12 -> 14; the least count is 2, an optimal trip: 12 13 31\n"},
+    // The checker reads the jury's count as its first integer, which a blank
+    // ends: "2 " and "2\t" give 2. A trip after it is examined as a
+    // contestant's output, whose line 1 must be the count's text alone, so a
+    // blank after the count (or before it) refuses the answer's trip; with no
+    // trip after it, the count alone stands.
+    {"CheckOfACountWithASpaceAfterItAndATrip",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2 \r\n12 13 31\r\n"}},
+     1,
+     "",
+     "the jury's trip is refused: Неправильна кількість пересадок або некоректний формат виводу "
+     "(wrong number of transfers or malformed output): expected 2, line 1 is \"2 \"; the least "
+     "count is 2, an optimal trip: 12 13 31\n"},
+    {"CheckOfACountWithATabAfterItAndATrip",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2\t\n12 21 31\n"}},
+     1,
+     "",
+     "the jury's trip is refused: Неправильна кількість пересадок або некоректний формат виводу "
+     "(wrong number of transfers or malformed output): expected 2, line 1 is \"2\\t\"; the "
+     "least count is 2, an optimal trip: 12 13 31\n"},
+    {"CheckOfACountWithASpaceBeforeItAndATrip",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", " 2\r\n12 13 31\r\n"}},
+     1,
+     "",
+     "the jury's trip is refused: Неправильна кількість пересадок або некоректний формат виводу "
+     "(wrong number of transfers or malformed output): expected 2, line 1 is \" 2\"; the least "
+     "count is 2, an optimal trip: 12 13 31\n"},
+    {"CheckOfACountWithASpaceAfterItAlone",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2 \r\n"}},
+     0,
+     "",
+     ""},
+    {"CheckOfACountWithATabAfterItAndBlankLines",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2\t\r\n\r\n \t\n"}},
+     0,
+     "",
+     ""},
+    // Only what follows line 1 is a trip: the rest of the count's own line is
+    // never read by the checker.
+    {"CheckOfACountWhoseLineGoesOnAfterASpace",
+     {"check", "in.txt", "ans.txt"},
+     {{"in.txt", kExample}, {"ans.txt", "2 12 13 31\r\n"}},
+     0,
+     "",
+     ""},
     {"CheckOfAMissingAnswer",
      {"check", "in.txt", "ans.txt"},
      {{"in.txt", kExample}},

@@ -24,6 +24,34 @@ const std::string kFarTask =
 const std::string kFarthestFitting =
     "1000 1 1\n1" + std::string(999, '0') + "\n" + std::string(1000, '9') + "\n";
 
+// Tasks of one home route s and one school route t of K digits whose least
+// count lies at the checker's bound, worked by hand from the rule of a pair:
+// d = the sum of |s_j - t_j|, h = the sum over v = 0..8 of |how many digits of
+// s are at most v - how many of t are|; the count is d when d = h (every step
+// in place is one that no trip can skip), else h + 1 (the steps, then one
+// rearrangement).
+std::string pairTask(const std::string& home, const std::string& school) {
+  return std::to_string(home.size()) + " 1 1\n" + home + "\n" + school + "\n";
+}
+// K = 1001, s = 1 and a thousand 0s. t = a thousand 9s and a 1: d = 8 (1 to 9)
+// + 999 * 9 + 1 = 9000; h = 1000 (at most 0: 1000 against 0) + 8 * 1000 (at
+// most 1..8: 1001 against 1) = 9000. So 9000 steps in place.
+const std::string kInPlace9000 =
+    pairTask("1" + std::string(1000, '0'), std::string(1000, '9') + "1");
+// The same with t ending in 2: d = 9001; h = 1000 + 1001 (at most 1: 1001
+// against 0) + 7 * 1000 = 9001.
+const std::string kInPlace9001 =
+    pairTask("1" + std::string(1000, '0'), std::string(1000, '9') + "2");
+// K = 1002, s = 9, 1 and a thousand 0s; t = 1, 9, 999 9s and an 8: d = 8 + 8 +
+// 999 * 9 + 8 = 9015; h = 1000 (at most 0: 1000 against 0) + 7 * 1000 (at most
+// 1..7: 1001 against 1) + 999 (at most 8: 1001 against 2) = 8999. d > h, so the
+// count is 8999 + 1 = 9000, a trip that ends in a rearrangement.
+const std::string kRearranged9000 =
+    pairTask("91" + std::string(1000, '0'), "19" + std::string(999, '9') + "8");
+// The same with t = 1 and 1001 9s: d = 9016; h = 1000 + 8 * 1000 = 9000; 9001.
+const std::string kRearranged9001 =
+    pairTask("91" + std::string(1000, '0'), "1" + std::string(1001, '9'));
+
 const FormatCase kCases[] = {
     {"LineFeeds", "2 1 1\n12\n31\n", ""},
     {"CrLfs", "2 1 1\r\n12\r\n31\r\n", ""},
@@ -31,6 +59,12 @@ const FormatCase kCases[] = {
     {"LeastCountAtMost9000", kFarthestFitting, ""},
     {"LeastCountAbove9000", kFarTask,
      "the least count 9008 is above 9000, the most transfers the checker examines"},
+    {"LeastCountExactly9000InPlace", kInPlace9000, ""},
+    {"LeastCountExactly9000ByARearrangement", kRearranged9000, ""},
+    {"LeastCount9001InPlace", kInPlace9001,
+     "the least count 9001 is above 9000, the most transfers the checker examines"},
+    {"LeastCount9001ByARearrangement", kRearranged9001,
+     "the least count 9001 is above 9000, the most transfers the checker examines"},
     {"Empty", "", "line 1, byte offset 0: expected a digit 1 to 9, found the end of the input"},
     {"DigitCountZero", "0 1 1\n1\n1\n",
      "line 1, byte offset 0: expected a digit 1 to 9, found \"0\""},

@@ -25,8 +25,10 @@ std::string publicTestcases(const PackageRequest& request) {
   return list;
 }
 
-std::string taskYaml(const PackageRequest& request, const std::string& title,
-                     const Limits& limits) {
+}  // namespace
+
+std::string cmsTaskYaml(const PackageRequest& request, const std::string& title,
+                        const Limits& limits) {
   return "name: " + request.name + "\ntitle: " + quotedValue(title) +
          "\nn_input: " + std::to_string(request.tests.cases.size()) + "\npublic_testcases: \"" +
          publicTestcases(request) +
@@ -34,6 +36,8 @@ std::string taskYaml(const PackageRequest& request, const std::string& title,
          "\nmemory_limit: " + std::to_string(limits.memoryMib) +
          "\ntoken_mode: disabled\nscore_mode: max\nprimary_language: en\n";
 }
+
+namespace {
 
 // The statement's one PDF at the top of problem_statement/, when it has one.
 bool writeStatement(const PackageRequest& request, StagedFolder& folder, std::string& reason) {
@@ -64,7 +68,7 @@ bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder, std::v
     return false;
   }
   const Limits limits = limitsFor(sizes, request.given);
-  return folder.writeFile("task.yaml", taskYaml(request, title, limits), Mode::Data, reason) &&
+  return folder.writeFile("task.yaml", cmsTaskYaml(request, title, limits), Mode::Data, reason) &&
          copyProgram(request, folder, "verifier-cms", "check/checker", reason) &&
          writeStatement(request, folder, reason);
 }

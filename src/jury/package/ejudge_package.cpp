@@ -19,8 +19,10 @@ std::string numbered(std::size_t i) {
   return text;
 }
 
-std::string problemSection(const PackageRequest& request, const std::string& title,
-                           const Limits& limits) {
+}  // namespace
+
+std::string ejudgeProblemSection(const PackageRequest& request, const std::string& title,
+                                 const Limits& limits) {
   const std::string memory = std::to_string(limits.memoryMib) + "M";
   return "[problem]\nshort_name = \"" + request.name + "\"\nlong_name = " + quotedValue(title) +
          "\nuse_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
@@ -30,8 +32,6 @@ std::string problemSection(const PackageRequest& request, const std::string& tit
          "\nmax_stack_size = " + memory + "\nmax_file_size = " + std::to_string(limits.outputMib) +
          "M\n";
 }
-
-}  // namespace
 
 bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder,
                         std::vector<std::string>&, std::string& reason) {
@@ -47,7 +47,7 @@ bool writeEjudgePackage(const PackageRequest& request, StagedFolder& folder,
     return false;
   }
   const Limits limits = limitsFor(sizes, request.given);
-  return folder.writeFile("problem.cfg", problemSection(request, title, limits), Mode::Data,
+  return folder.writeFile("problem.cfg", ejudgeProblemSection(request, title, limits), Mode::Data,
                           reason) &&
          copyProgram(request, folder, "verifier-ejudge", "verifier-ejudge", reason);
 }

@@ -53,6 +53,20 @@ bool writeTests(const PackageRequest& request, StagedFolder& folder, const TestL
 bool copyProgram(const PackageRequest& request, StagedFolder& folder, const std::string& program,
                  const fs::path& to, std::string& reason);
 
+// The settings files that the writers put into their packages, each from the
+// request, the problem's title (the authors' name, problemTitle) and the
+// limits: CMS's task.yaml, ejudge's problem section, and the problem
+// package's problem.yaml, the authors' text with `validation: custom` in
+// place of their `validation` and the name and the memory and output limits
+// (MiB) where they give none (false with the reason for a text that
+// writeProblemYaml refuses).
+std::string cmsTaskYaml(const PackageRequest& request, const std::string& title,
+                        const Limits& limits);
+std::string ejudgeProblemSection(const PackageRequest& request, const std::string& title,
+                                 const Limits& limits);
+bool problemPackageYaml(const std::string& authors, const std::string& name, const Limits& limits,
+                        std::string& written, std::string& reason);
+
 bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
                          std::vector<std::string>& notes, std::string& reason);
 bool writeCmsPackage(const PackageRequest& request, StagedFolder& folder,

@@ -63,6 +63,11 @@ std::vector<YamlSetting> yamlSettings(const std::string& name, const Limits& lim
 
 }  // namespace
 
+bool problemPackageYaml(const std::string& authors, const std::string& name, const Limits& limits,
+                        std::string& written, std::string& reason) {
+  return writeProblemYaml(authors, yamlSettings(name, limits), written, reason);
+}
+
 bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
                          std::vector<std::string>& notes, std::string& reason) {
   const std::size_t entries = 2 * request.tests.cases.size() + request.tests.statement.size();
@@ -82,13 +87,12 @@ bool writeProblemPackage(const PackageRequest& request, StagedFolder& folder,
   std::string yaml;
   TestSizes sizes;
   std::vector<StagedTest> written;
-  if (!writeProblemYaml(request.tests.problemYaml, yamlSettings(request.name, {}), yaml, reason) ||
+  if (!problemPackageYaml(request.tests.problemYaml, request.name, {}, yaml, reason) ||
       !writeTests(request, folder, layout, sizes, reason, &written)) {
     return false;
   }
   const Limits limits = limitsFor(sizes, request.given);
-  if (!writeProblemYaml(request.tests.problemYaml, yamlSettings(request.name, limits), yaml,
-                        reason)) {
+  if (!problemPackageYaml(request.tests.problemYaml, request.name, limits, yaml, reason)) {
     return false;
   }
   return folder.writeFile("problem.yaml", yaml, Mode::Data, reason) &&

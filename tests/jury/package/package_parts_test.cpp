@@ -1,7 +1,8 @@
 // The package's pure parts, each against its own truth: the limits derived
 // from the tests' sizes, the time as the formats write it, the name rule of
-// test files, the zip's bytes read back field by field, and the largest
-// answer that a format takes.
+// test files, the zip's bytes read back field by field, the largest answer
+// that a format takes, and the settings files of each format (CMS's
+// task.yaml, ejudge's problem section, the completed problem.yaml).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -228,5 +229,196 @@ TEST_F(PackageFolder, TooManyTestsForTheZipAreRefusedBeforeAnyIsWritten) {
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A request for `name` with tests of the groups given, in that order; the
+// settings files read no test, only their number and groups.
+package::PackageRequest requestOf(const std::string& name, const std::vector<std::string>& groups) {
+  package::PackageRequest request{name, {}, {}, {}};
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    request.tests.cases.push_back({groups[i], std::to_string(i), {}, {}});
+  }
+  return request;
+}
+
+struct SettingsCase {
+  const char* name;
+  std::string taskName;
+  std::vector<std::string> groups;
+  std::string title;
+  package::Limits limits;
+  std::string written;
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingsCase& c) {
+  return out << c.name;
+}
+
+class CmsTaskYaml : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(CmsTaskYaml, HoldsTheTaskForTheLoader) {
+  const SettingsCase& c = GetParam();
+  EXPECT_EQ(package::cmsTaskYaml(requestOf(c.taskName, c.groups), c.title, c.limits), c.written);
+}
+
+// Written by hand from what CMS's loader reads: the samples' places (from 0)
+// are the public tests, standard input and output are the empty file names,
+// the time in seconds, the memory in MiB, no output limit (CMS has none), no
+// tokens.
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, CmsTaskYaml,
+    testing::Values(
+        SettingsCase{"TheExample",
+                     "schooltrip",
+                     {"sample", "secret", "secret", "secret"},
+                     "Trip to school",
+                     {1000, 256, 8},
+                     "name: schooltrip\ntitle: \"Trip to school\"\nn_input: 4\n"
+                     "public_testcases: \"0\"\ninfile: \"\"\noutfile: \"\"\ntime_limit: 1\n"
+                     "memory_limit: 256\ntoken_mode: disabled\nscore_mode: max\n"
+                     "primary_language: en\n"},
+        SettingsCase{"TwoSamplesAndTheOrganisersLimits",
+                     "trip",
+                     {"sample", "sample", "secret"},
+                     "trip",
+                     {2500, 100, 8},
+                     "name: trip\ntitle: \"trip\"\nn_input: 3\npublic_testcases: \"0,1\"\n"
+                     "infile: \"\"\noutfile: \"\"\ntime_limit: 2.5\nmemory_limit: 100\n"
+                     "token_mode: disabled\nscore_mode: max\nprimary_language: en\n"},
+        SettingsCase{"NoSampleAndALargeTest",
+                     "t9",
+                     {"secret", "secret"},
+                     "Nine",
+                     {19000, 704, 200},
+                     "name: t9\ntitle: \"Nine\"\nn_input: 2\npublic_testcases: \"\"\n"
+                     "infile: \"\"\noutfile: \"\"\ntime_limit: 19\nmemory_limit: 704\n"
+                     "token_mode: disabled\nscore_mode: max\nprimary_language: en\n"},
+        SettingsCase{"ATitleWithQuotesAndALineBreak",
+                     "trip",
+                     {"sample"},
+                     "The \"short\" trip\nhome",
+                     {250, 256, 8},
+                     "name: trip\ntitle: \"The \\\"short\\\" trip home\"\nn_input: 1\n"
+                     "public_testcases: \"0\"\ninfile: \"\"\noutfile: \"\"\ntime_limit: 0.25\n"
+                     "memory_limit: 256\ntoken_mode: disabled\nscore_mode: max\n"
+                     "primary_language: en\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class EjudgeProblemSection : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(EjudgeProblemSection, HoldsTheProblemForServeCfg) {
+  const SettingsCase& c = GetParam();
+  EXPECT_EQ(package::ejudgeProblemSection(requestOf(c.taskName, c.groups), c.title, c.limits),
+            c.written);
+}
+
+// Written by hand from ejudge's keys: the tests NNN.dat with their answers
+// NNN.ans beside them for the checker, the time in milliseconds, the memory
+// for the whole process and for its stack, the output's size, each in MiB.
+INSTANTIATE_TEST_SUITE_P(
+    Problems, EjudgeProblemSection,
+    testing::Values(
+        SettingsCase{"TheExample",
+                     "schooltrip",
+                     {"sample", "secret"},
+                     "Trip to school",
+                     {1000, 256, 8},
+                     "[problem]\nshort_name = \"schooltrip\"\nlong_name = \"Trip to school\"\n"
+                     "use_stdin = 1\nuse_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\n"
+                     "corr_sfx = \".ans\"\ncheck_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n"
+                     "time_limit_millis = 1000\nmax_vm_size = 256M\nmax_stack_size = 256M\n"
+                     "max_file_size = 8M\n"},
+        SettingsCase{"ALargeTest",
+                     "t9",
+                     {"secret"},
+                     "Nine",
+                     {19000, 704, 200},
+                     "[problem]\nshort_name = \"t9\"\nlong_name = \"Nine\"\nuse_stdin = 1\n"
+                     "use_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\ncorr_sfx = \".ans\"\n"
+                     "check_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n"
+                     "time_limit_millis = 19000\nmax_vm_size = 704M\nmax_stack_size = 704M\n"
+                     "max_file_size = 200M\n"},
+        // A title cannot end its value and start a key of its own.
+        SettingsCase{"ATitleThatTriesToAddAKey",
+                     "trip",
+                     {"sample"},
+                     "a\\b \"c\"\ncheck_cmd = \"x",
+                     {2500, 100, 9},
+                     "[problem]\nshort_name = \"trip\"\n"
+                     "long_name = \"a\\\\b \\\"c\\\" check_cmd = \\\"x\"\nuse_stdin = 1\n"
+                     "use_stdout = 1\ntest_sfx = \".dat\"\nuse_corr = 1\ncorr_sfx = \".ans\"\n"
+                     "check_cmd = \"verifier-ejudge\"\nscoring_checker = 0\n"
+                     "time_limit_millis = 2500\nmax_vm_size = 100M\nmax_stack_size = 100M\n"
+                     "max_file_size = 9M\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct ProblemYamlCase {
+  const char* name;
+  std::string authors;
+  package::Limits limits;
+  std::string written;
+};
+
+std::ostream& operator<<(std::ostream& out, const ProblemYamlCase& c) {
+  return out << c.name;
+}
+
+class ProblemPackageYaml : public testing::TestWithParam<ProblemYamlCase> {};
+
+TEST_P(ProblemPackageYaml, IsTheAuthorsFileCompleted) {
+  const ProblemYamlCase& c = GetParam();
+  std::string written;
+  std::string reason;
+  ASSERT_TRUE(package::problemPackageYaml(c.authors, "trip", c.limits, written, reason)) << reason;
+  EXPECT_EQ(written, c.written);
+}
+
+// Written by hand: the package's output validator judges every output, so
+// `validation: custom` stands in place of the authors' own (one key, where
+// theirs stood); the name and the memory and output limits are added at the
+// end of their mapping where the authors give none, and the authors' own are
+// kept. The time limit goes to .timelimit, not here.
+INSTANTIATE_TEST_SUITE_P(
+    AuthorsFiles, ProblemPackageYaml,
+    testing::Values(
+        ProblemYamlCase{
+            "NoAuthorsFile",
+            "",
+            {1000, 256, 8},
+            "name: \"trip\"\nvalidation: custom\nlimits:\n  memory: 256\n  output: 8\n"},
+        ProblemYamlCase{"TheExamplesSettings",
+                        "# The authors' settings.\nname: Trip to school\n"
+                        "author: The verifier authors\nlicense: cc by\n",
+                        {1000, 256, 8},
+                        "name: Trip to school\nauthor: The verifier authors\nlicense: cc by\n"
+                        "validation: custom\nlimits:\n  memory: 256\n  output: 8\n"},
+        ProblemYamlCase{"TheAuthorsValidationReplacedWhereItStands",
+                        "name: Trip\nvalidation: default\nauthor: A\n",
+                        {1000, 256, 8},
+                        "name: Trip\nvalidation: custom\nauthor: A\n"
+                        "limits:\n  memory: 256\n  output: 8\n"},
+        ProblemYamlCase{"TheAuthorsValidationWithItsFlags",
+                        "validation: custom score\nvalidator_flags: float_tolerance 1e-6\n",
+                        {1000, 256, 8},
+                        "validation: custom\nvalidator_flags: float_tolerance 1e-6\n"
+                        "name: \"trip\"\nlimits:\n  memory: 256\n  output: 8\n"},
+        ProblemYamlCase{"TheAuthorsMemoryKeptTheOutputAdded",
+                        "name: Trip\nlimits:\n  memory: 1024\n",
+                        {1000, 256, 8},
+                        "name: Trip\nlimits:\n  memory: 1024\n  output: 8\nvalidation: custom\n"},
+        ProblemYamlCase{"TheAuthorsLimitsAndValidation",
+                        "limits:\n  time_multiplier: 5\n  memory: 2048\n  output: 64\n"
+                        "validation: default\n",
+                        {19000, 704, 200},
+                        "limits:\n  time_multiplier: 5\n  memory: 2048\n  output: 64\n"
+                        "validation: custom\nname: \"trip\"\n"},
+        ProblemYamlCase{"ALargeTestsLimits",
+                        "name: Trip\n",
+                        {19000, 704, 200},
+                        "name: Trip\nvalidation: custom\nlimits:\n  memory: 704\n  output: 200\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
