@@ -118,16 +118,6 @@ bool writeProblemYaml(const std::string& authors, const std::vector<YamlSetting>
   return true;
 }
 
-bool completeProblemYaml(const std::string& authors, const std::string& name, std::string& written,
-                         std::string& reason) {
-  using Authors = YamlSetting::Authors;
-  using Form = YamlSetting::Form;
-  return writeProblemYaml(authors,
-                          {{{"name"}, name, Authors::Kept, Form::Text},
-                           {{"validation"}, "custom", Authors::Replaced, Form::Plain}},
-                          written, reason);
-}
-
 bool problemTitle(const std::string& authors, const std::string& fallback, std::string& title,
                   std::string& reason) {
   YamlNode settings;

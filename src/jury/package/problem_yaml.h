@@ -38,12 +38,6 @@ struct YamlSetting {
 bool writeProblemYaml(const std::string& authors, const std::vector<YamlSetting>& settings,
                       std::string& written, std::string& reason);
 
-// The authors' text with `validation: custom` in place of their `validation`
-// (the package's output validator judges every output) and `name: NAME`
-// added when they give no name; false with the reason as above.
-bool completeProblemYaml(const std::string& authors, const std::string& name, std::string& written,
-                         std::string& reason);
-
 // The problem's title: the top-level `name` of the authors' text as the parser
 // reads it, or `fallback` when the authors give none (or an empty one, or one
 // that is not a scalar). False with the reason for a text that

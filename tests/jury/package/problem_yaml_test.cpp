@@ -12,6 +12,15 @@ namespace {
 using Authors = package::YamlSetting::Authors;
 using Form = package::YamlSetting::Form;
 
+// The authors' text with `validation: custom` in place of theirs and
+// `name: trip` where they give none: the settings that every case here takes.
+bool complete(const std::string& authors, std::string& written, std::string& reason) {
+  return package::writeProblemYaml(authors,
+                                   {{{"name"}, "trip", Authors::Kept, Form::Text},
+                                    {{"validation"}, "custom", Authors::Replaced, Form::Plain}},
+                                   written, reason);
+}
+
 // The authors' text, and what the problem package's problem.yaml becomes:
 // the text written, or, when `refused`, a part of the reason.
 struct CompleteCase {
@@ -39,7 +48,7 @@ TEST_P(CompleteProblemYamlTest, KeepsTheAuthorsValuesOrRefusesWithTheReason) {
   const CompleteCase& c = GetParam();
   std::string written = "untouched";
   std::string reason;
-  const bool done = package::completeProblemYaml(c.authors, "trip", written, reason);
+  const bool done = complete(c.authors, written, reason);
   if (c.refused) {
     EXPECT_FALSE(done) << written;
     EXPECT_NE(reason.find(c.written), std::string::npos) << reason;
@@ -122,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CompleteProblemYaml, GivesTheParsersMessage) {
   std::string written;
   std::string reason;
-  ASSERT_FALSE(package::completeProblemYaml("name: Trip\nauthor: A: B\n", "trip", written, reason));
+  ASSERT_FALSE(complete("name: Trip\nauthor: A: B\n", written, reason));
   EXPECT_GT(reason.size(), std::string("problem.yaml: line 2: ").size()) << reason;
 }
 
