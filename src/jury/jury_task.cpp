@@ -93,7 +93,8 @@ bool sameRoute(const JuryTask& task, const RouteRecord& record, std::string_view
       profile.atMost != record.profile.atMost) {
     return false;
   }
-  if (record.whole) return true;
+  // Kept whole, or kept in all its bytes though only a prefix was asked for.
+  if (record.whole || record.kept.size() == record.length) return true;
   std::size_t compared = 0;
   bool same = readRouteAgain(task, record, [&](std::string_view bytes) {
     if (bytes.size() > route.size() - compared) throw ChangedWhileRead{};
