@@ -66,8 +66,7 @@ struct Avx2 {
   // 16-bit words as 32-bit words.
   static Vector packWords(Vector a, Vector b) { return _mm256_packus_epi32(a, b); }
   static Vector pairSums(Vector v) { return _mm256_madd_epi16(v, _mm256_set1_epi16(1)); }
-  // 64-bit words: all ones where equal, or where `a` is greater (signed).
-  static Vector equal64(Vector a, Vector b) { return _mm256_cmpeq_epi64(a, b); }
+  // 64-bit words: all ones where `a` is greater (signed).
   static Vector greater64(Vector a, Vector b) { return _mm256_cmpgt_epi64(a, b); }
 
   static std::uint64_t bits(Vector v) {

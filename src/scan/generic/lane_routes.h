@@ -3,7 +3,7 @@
 // vectors hold several lanes and that looks bytes up in a table of 16 (the
 // members beyond scan/generic/block64.h: kLanes, loadLanes, lanesBetween,
 // lookup, packWords, pairSums, fromLane, splat64, differ, greatest,
-// equal64, greater64, wordsAfter).
+// greater64, wordsAfter).
 // Four routes at a time and no branch but one for the four: each route
 // is tested against a range of bytes a place (digits, the space, a first digit
 // that is not 0), and its transfer from the route before on one word a route:
@@ -80,8 +80,12 @@ class LaneRoutePass {
   // every route.
   Vector digitsOf(Vector lanes) const { return V::greatest(lanes, beyond_); }
 
-  // Nonzero bytes where a route of `lanes` is not what its place allows.
-  Vector outOfRange(Vector lanes) const { return V::minusSaturated(V::minus(lanes, low_), span_); }
+  // Nonzero bytes where a route of `first` or of `second` is not what its
+  // place allows: a byte's distance above its least allowed value, wrapped
+  // below it, beyond its span (in the farther of the two).
+  Vector outOfRange(Vector first, Vector second) const {
+    return V::minusSaturated(V::greatest(V::minus(first, low_), V::minus(second, low_)), span_);
+  }
 
   // 32-bit words a lane: 0 to 2 the three sums of the weights of the digits
   // of `route` (digitsOf()), 3 the sum of its absolute differences with
@@ -102,14 +106,14 @@ class LaneRoutePass {
   // fields: in each lane the route of `first`, then that of `second`.
   static Vector words(Vector first, Vector second) { return V::packWords(first, second); }
 
-  // All ones in the 64-bit words (words()) of routes that the route before
+  // Nonzero in the 64-bit words (words()) of routes that the route before
   // (`wordBefore`) may not change to: their digit counts differ and so does
   // more than one unit.
   static Vector refused(Vector word, Vector wordBefore) {
     const Vector sumsOfWeights = V::splat64((std::uint64_t{1} << 48) - 1);
     const Vector oneUnit = V::splat64((std::uint64_t{2} << 48) - 1);
-    Vector sameDigits = V::equal64(V::both(V::differ(word, wordBefore), sumsOfWeights), V::zero());
-    return V::notFirst(sameDigits, V::greater64(word, oneUnit));
+    return V::both(V::both(V::differ(word, wordBefore), sumsOfWeights),
+                   V::greater64(word, oneUnit));
   }
 
  private:
@@ -146,7 +150,7 @@ std::size_t passLaneRouteBlocks(const char* data, std::size_t size, std::size_t 
     // stand in the order of the routes.
     Vector evenLanes = V::loadLanes(data, data + 2 * unit);
     Vector oddLanes = V::loadLanes(data + unit, data + 3 * unit);
-    Vector bad = V::either(routes.outOfRange(evenLanes), routes.outOfRange(oddLanes));
+    Vector bad = routes.outOfRange(evenLanes, oddLanes);
     Vector even = routes.digitsOf(evenLanes);
     Vector nextOdd = routes.digitsOf(oddLanes);
     Vector words =
