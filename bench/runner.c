@@ -11,13 +11,18 @@
  * another process delays moves a total, not a median. The commands' standard
  * output goes to /dev/null. Exits with 1 when a run does not end with status 0.
  *
+ * An argument "<FILE" of a command is no argument: that command's runs read
+ * FILE as their standard input. With -e STATUS, a run of B ends well with
+ * STATUS (a front end's acceptance, such as 42) instead of 0. The standard
+ * error stream goes to /dev/null too.
+ *
  * With -t TESTS, the runs go round a rotation of TESTS tests, as a contest
  * system runs a checker on one test after the other: in every argument, each
  * "{}" is replaced by the number of the pair's test, 0 to TESTS - 1 in turn
  * (both commands of a pair get the same test), so that no run replays the one
  * before it and finds the branch predictors and caches trained on its input.
  *
- *   runner [-b] [-t TESTS] COUNT A [argument...] -- B [argument...] */
+ *   runner [-b] [-t TESTS] [-e STATUS] COUNT A [argument...] -- B [argument...] */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <spawn.h>
@@ -33,6 +38,7 @@ extern char** environ;
 
 struct command {
   char** argv;
+  int status; /* the exit status of a run that ends well */
   double seconds;
   long maxRss;
   double* times; /* of each run */
@@ -85,20 +91,54 @@ static double now(void) {
   return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
 }
 
-static int runOnce(struct command* command, char** argv, posix_spawn_file_actions_t* actions) {
+/* Takes an argument "<FILE" out of `argv`: FILE, or NULL when there is none. */
+static const char* takeInput(char** argv) {
+  const char* input = NULL;
+  char** kept = argv;
+  for (char** at = argv; *at != NULL; ++at) {
+    if ((*at)[0] == '<') {
+      input = *at + 1;
+    } else {
+      *kept++ = *at;
+    }
+  }
+  *kept = NULL;
+  return input;
+}
+
+static int runOnce(struct command* command, char** argv, const posix_spawn_file_actions_t* base) {
+  const posix_spawn_file_actions_t* actions = base;
+  char* own[64];
+  size_t count = 0;
+  while (argv[count] != NULL && count + 1 < sizeof own / sizeof *own) {
+    own[count] = argv[count];
+    ++count;
+  }
+  own[count] = NULL;
+  const char* input = takeInput(own);
+  posix_spawn_file_actions_t withInput;
+  if (input != NULL) {
+    posix_spawn_file_actions_init(&withInput);
+    posix_spawn_file_actions_addopen(&withInput, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&withInput, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&withInput, 2, "/dev/null", O_WRONLY, 0);
+    actions = &withInput;
+  }
   double start = now();
   pid_t child;
-  if (posix_spawnp(&child, argv[0], actions, NULL, argv, environ) != 0) {
-    perror(argv[0]);
+  if (posix_spawnp(&child, own[0], actions, NULL, own, environ) != 0) {
+    perror(own[0]);
     return 1;
   }
   int status;
   struct rusage usage;
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fprintf(stderr, "%s: a run did not end with status 0\n", argv[0]);
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != command->status) {
+    fprintf(stderr, "%s: a run did not end with status %d\n", own[0], command->status);
     return 1;
   }
   double seconds = now() - start;
+  if (input != NULL) posix_spawn_file_actions_destroy(&withInput);
   command->seconds += seconds;
   command->times[command->runs++] = seconds;
   if (usage.ru_maxrss > command->maxRss) command->maxRss = usage.ru_maxrss;
@@ -106,12 +146,15 @@ static int runOnce(struct command* command, char** argv, posix_spawn_file_action
 }
 
 int main(int argc, char** argv) {
-  int first = 1, bFirst = 0;
+  int first = 1, bFirst = 0, bStatus = 0;
   long tests = 0;
   for (;;) {
     if (first < argc && strcmp(argv[first], "-b") == 0) {
       bFirst = 1;
       first += 1;
+    } else if (first + 1 < argc && strcmp(argv[first], "-e") == 0) {
+      bStatus = (int)strtol(argv[first + 1], NULL, 10);
+      first += 2;
     } else if (first + 1 < argc && strcmp(argv[first], "-t") == 0) {
       tests = strtol(argv[first + 1], NULL, 10);
       first += 2;
@@ -122,13 +165,15 @@ int main(int argc, char** argv) {
   int split = first + 1;
   while (split < argc && strcmp(argv[split], "--") != 0) ++split;
   if (argc - first < 4 || split >= argc - 1 || split == first + 1 || tests < 0) {
-    fprintf(stderr, "usage: %s [-b] [-t TESTS] COUNT A [argument...] -- B [argument...]\n",
+    fprintf(stderr,
+            "usage: %s [-b] [-t TESTS] [-e STATUS] COUNT A [argument...] -- B [argument...]\n",
             argv[0]);
     return 2;
   }
   long count = strtol(argv[first], NULL, 10);
   argv[split] = NULL;
-  struct command commands[2] = {{argv + first + 1, 0, 0, NULL, 0}, {argv + split + 1, 0, 0, NULL, 0}};
+  struct command commands[2] = {{argv + first + 1, 0, 0, 0, NULL, 0},
+                                {argv + split + 1, bStatus, 0, 0, NULL, 0}};
   for (int c = 0; c < 2; ++c) {
     commands[c].times = malloc(sizeof(double) * (size_t)(count > 0 ? count : 1));
     if (commands[c].times == NULL) {
@@ -151,6 +196,7 @@ int main(int argc, char** argv) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   for (long i = 0; i < count; ++i) {
     long t = i % rotation;
     int one = (int)(i % 2) ^ bFirst;  /* the pair's first command */

@@ -1,6 +1,7 @@
 #include "frontends/front_end.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "base/decimal_text.h"
 #include "base/failure.h"
@@ -48,25 +49,38 @@ bool juryAnswerBeaten(const Verdict& verdict) {
          details.contestantTripValid && *details.contestantTransfers < details.juryTransfers;
 }
 
+// The failure of reading one of the jury's files, as `role` names it; called
+// inside the handler.
+Result juryFileFailed(const std::string& role, const std::string& name) {
+  return takeCurrentFailure([&role, &name](const Exception& failure) {
+    return Result{Outcome::CheckFailed, juryFileFailure(role, name, failure)};
+  });
+}
+
 }  // namespace
 
 Result judge(const JudgedFiles& files, bool hasPresentationError) {
   TextFile file;
-  TaskInput task;
+  std::optional<Result> failed;
+  // Made in place: a task input holds two lists of 100 routes, and a second
+  // one on the stack, a temporary assigned to it, is pages more that every run
+  // touches.
+  const TaskInput task = [&]() -> TaskInput {
+    try {
+      return readTaskInput(file, files.taskInput);
+    } catch (...) {
+      failed = juryFileFailed("task input file", files.taskInput);
+      return {};
+    }
+  }();
+  if (failed) return *failed;
   std::int32_t juryTransfers = 0;
-  std::string role = "task input file";
-  const std::string* name = &files.taskInput;
   try {
-    task = readTaskInput(file, files.taskInput);
-    role = "jury answer file";
-    name = &files.juryAnswer;
     juryTransfers = readJuryAnswer(file, files.juryAnswer, task.digitCount);
   } catch (...) {
-    return takeCurrentFailure([&role, name](const Exception& failure) {
-      return Result{Outcome::CheckFailed, juryFileFailure(role, *name, failure)};
-    });
+    return juryFileFailed("jury answer file", files.juryAnswer);
   }
-  const std::string reading = role + " " + quotedBytes(*name);
+  const std::string reading = "jury answer file " + quotedBytes(files.juryAnswer);
   // No trip has fewer than 0 transfers: every output would be judged wrong.
   if (juryTransfers < 0) {
     return checkFailed(reading + ": the jury's count " + decimalText(juryTransfers) +

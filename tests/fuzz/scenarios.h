@@ -58,6 +58,9 @@ inline const std::vector<Scenario>& scenarios() {
       {"one digit", 1, {"1", "5"}, {"2", "9"}, 1},
       {"no transfer", 2, {"21"}, {"21", "12"}, 0},
       {"three digits", 3, {"112"}, {"221", "121"}, 2},
+      // Routes of ten digits, which a form with lanes of 16 bytes takes four
+      // at a time; the seeds ten-digits-* hold its trip and mistakes in it.
+      {"ten digits", 10, {"1234567890"}, {"1558853831"}, 19},
       // The longest routes of one register of the short-route scan, the
       // shortest and the longest of two, and routes long enough for the
       // block scans' steps of 64 bytes, with a tail after them. The seeds

@@ -122,6 +122,26 @@ TEST(LineStopTest, DropsCarriageReturnsWhereverTheyStand) {
   }
 }
 
+TEST(LineStopTest, DropsACarriageReturnAfterOrBeforeEveryByte) {
+  // Both places of the carriage returns, at every length to past three
+  // vectors of 32 bytes, whole and with the pattern broken at each place: a
+  // carriage return made a digit, a digit made a carriage return.
+  for (std::size_t first : {std::size_t{0}, std::size_t{1}}) {
+    for (std::size_t size = 0; size <= 100; ++size) {
+      std::string data(size, '\r');
+      for (std::size_t i = 1 - first; i < size; i += 2) data[i] = static_cast<char>('0' + i % 10);
+      SCOPED_TRACE(testing::Message() << "from " << first << ", " << size << " bytes");
+      expectBothFormsDrop(data);
+      for (std::size_t at = 0; at < size; ++at) {
+        std::string broken = data;
+        broken[at] = broken[at] == '\r' ? '8' : '\r';
+        SCOPED_TRACE(testing::Message() << "broken at " << at);
+        expectBothFormsDrop(broken);
+      }
+    }
+  }
+}
+
 TEST(LineStopTest, DropsRandomCarriageReturnsAsThePlainDefinition) {
   std::mt19937 random(9);
   for (int round = 0; round < 300; ++round) {

@@ -30,15 +30,23 @@
 
 #include "scan/avx2/vector.h"
 #include "scan/generic/kernel_table.h"
+#include "scan/generic/lane_routes.h"
 
 namespace {
 
-// Routes that 16 bytes hold take the SSE2 form's registers: the same kernel
-// compiled for AVX2 costs 88 instructions a route of 11 digits against 81
-// (callgrind), and a register of 32 bytes only adds to its sums. Longer ones
-// take half as many registers of 32 bytes as of 16.
+// Routes of up to 15 digits, while the transfers are compared, two a vector,
+// one a lane, a block of four at a time (scan/generic/lane_routes.h: 22
+// instructions a route of 11 digits); the block that stops them goes route by
+// route through the SSE2 form's registers, which also take routes of 16 digits
+// and every route once the transfers are no longer compared (the same kernel
+// compiled for AVX2 costs 88 instructions a route of 11 digits against 81,
+// callgrind). Longer ones take half as many registers of 32 bytes as of 16.
 std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
                             char* previous, bool stopAtLeadingZero, bool compare) {
+  if (compare && digitCount <= vector_scan::kLaneRouteDigits) {
+    return vector_scan::passLaneRoutes<Avx2, passSse2ShortRoutes>(data, size, digitCount, previous,
+                                                                  stopAtLeadingZero);
+  }
   if (digitCount <= 16) {
     return passSse2ShortRoutes(data, size, digitCount, previous, stopAtLeadingZero, compare);
   }

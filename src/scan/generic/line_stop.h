@@ -141,18 +141,33 @@ inline typename V::Vector compacted(typename V::Vector block, typename V::Vector
 
 // A vector at a time: one without carriage returns is stored whole, one of
 // them only is passed over, any other is compacted and stored whole, the next
-// store going over its tail. Stores stay inside `into`: each ends at most a
-// vector beyond the bytes kept so far, and before the last vector is loaded
-// that many bytes at least are still to come.
+// store going over its tail; two vectors whose every other byte is a carriage
+// return, the same places in both (as where one follows every byte), give
+// their other bytes as one vector. Stores stay inside `into`: each ends at
+// most a vector beyond the bytes kept so far, and before the last vector is
+// loaded that many bytes at least are still to come.
 template <class V>
 std::size_t dropCarriageReturns(char* into, const char* from, const char* to) {
   const typename V::Vector carriageReturn = V::splat(kCarriageReturn);
   constexpr std::ptrdiff_t kWidth = static_cast<std::ptrdiff_t>(V::kWidth);
+  // bits() where carriage returns stand at the odd places, at the even ones.
+  constexpr std::uint64_t kOddPlaces = V::kAllBits / 3 * 2;
+  constexpr std::uint64_t kEvenPlaces = V::kAllBits / 3;
   char* out = into;
   for (; to - from >= kWidth; from += kWidth) {
     typename V::Vector block = V::load(from);
     typename V::Vector returns = V::equal(block, carriageReturn);
     std::uint64_t bits = V::bits(returns);
+    if ((bits == kOddPlaces || bits == kEvenPlaces) && to - from >= 2 * kWidth) {
+      typename V::Vector next = V::load(from + kWidth);
+      if (V::bits(V::equal(next, carriageReturn)) == bits) {
+        V::store(out, bits == kOddPlaces ? V::packBytes(V::evenBytes(block), V::evenBytes(next))
+                                         : V::packBytes(V::oddBytes(block), V::oddBytes(next)));
+        out += kWidth;
+        from += kWidth;
+        continue;
+      }
+    }
     if (bits == 0) {
       V::store(out, block);
       out += kWidth;

@@ -34,6 +34,13 @@ struct Sse2 {
   static Vector minus(Vector a, Vector b) { return _mm_sub_epi8(a, b); }
   static Vector plus(Vector a, Vector b) { return _mm_add_epi8(a, b); }
 
+  // Of each 16-bit word, the byte at its even place (its low byte), or the
+  // one at its odd place moved there, the other cleared; the words of `a`,
+  // then of `b`, as bytes (saturated).
+  static Vector evenBytes(Vector v) { return _mm_and_si128(v, _mm_set1_epi16(0xFF)); }
+  static Vector oddBytes(Vector v) { return _mm_srli_epi16(v, 8); }
+  static Vector packBytes(Vector a, Vector b) { return _mm_packus_epi16(a, b); }
+
   // Byte i of the result is byte i - bytes of `v` (towardsEnd) or byte
   // i + bytes (towardsStart); 0 where there is none.
   template <int bytes>
