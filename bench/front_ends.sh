@@ -27,21 +27,14 @@ runs=${BENCH_RUNS:-2000}
 tests=${BENCH_TESTS:-16}
 front_ends=(verifier-testlib verifier-ejudge verifier-cms verifier-kattis)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/verifier-front-ends.XXXXXX")
-quick=$work
-[ -d /dev/shm ] && [ -w /dev/shm ] && quick=$(mktemp -d /dev/shm/verifier-front-ends.XXXXXX)
-trap 'rm -rf "$work" "$quick"' EXIT
+scratch_folders verifier-front-ends
 
 echo "building the release programs of $tree" >&2
 cmake -S "$tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DVERIFIER_TESTS=OFF >/dev/null
 cmake --build "$work/build" --target verifier "${front_ends[@]}" -j "$(nproc)" >/dev/null
 cc -O2 -o "$work/runner" "$bench/runner.c"
 cc -O2 -o "$work/generate" "$bench/generate.c"
-for ((t = 0; t < tests; ++t)); do
-  mkdir -p "$quick/small/$t" "$quick/typical/$t"
-  "$work/generate" trip "$quick/small/$t" 4 50 $((1000 + t))
-  "$work/generate" trip "$quick/typical/$t" 11 9000 $((21000 + t))
-done
+trip_cases "$tests"
 
 # compare FRONT_END CASE: the front end against the verifier on the tests in
 # $quick/CASE; prints the median ratio (front end / verifier), the median

@@ -30,10 +30,7 @@ program=${BENCH_PROGRAM:-verifier}
 all_flags=(pie relro stack-protector fortify stack-clash cf-protection)
 read -r -a flags <<<"${BENCH_FLAGS:-${all_flags[*]}}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/verifier-hardening.XXXXXX")
-quick=$work
-[ -d /dev/shm ] && [ -w /dev/shm ] && quick=$(mktemp -d /dev/shm/verifier-hardening.XXXXXX)
-trap 'rm -rf "$work" "$quick"' EXIT
+scratch_folders verifier-hardening
 
 # build NAME OMITTED...: the release build of the program without the flags.
 build() {
@@ -55,11 +52,7 @@ mkdir -p "$work/copy"
 cp "$work/all/$program" "$work/copy/$program"
 cc -O2 -o "$work/runner" "$bench/runner.c"
 cc -O2 -o "$work/generate" "$bench/generate.c"
-for ((t = 0; t < tests; ++t)); do
-  mkdir -p "$quick/small/$t" "$quick/typical/$t"
-  "$work/generate" trip "$quick/small/$t" 4 50 $((1000 + t))
-  "$work/generate" trip "$quick/typical/$t" 11 9000 $((21000 + t))
-done
+trip_cases "$tests"
 
 
 # compare NAME CASE: the shipped program against the build NAME on the tests

@@ -44,10 +44,7 @@ tests=${BENCH_TESTS:-16}
 large_runs=${BENCH_LARGE_RUNS:-3}
 bytes=${BENCH_BYTES:-1000000000}
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/verifier-bench.XXXXXX")
-quick=$work
-[ -d /dev/shm ] && [ -w /dev/shm ] && quick=$(mktemp -d /dev/shm/verifier-bench.XXXXXX)
-trap 'rm -rf "$work" "$quick"' EXIT
+scratch_folders verifier-bench
 if [ "${BENCH_ONLY:-}" != per-run ]; then
   free_kib=$(df -Pk "$work" | awk 'NR == 2 { print $4 }')
   if ((free_kib < 3 * bytes / 1024 + 1048576)); then

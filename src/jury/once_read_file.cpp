@@ -5,7 +5,6 @@
 
 #include "base/failure.h"
 #include "base/io_codes.h"
-#include "reading/io_code.h"
 #include "reading/text_reader.h"
 
 namespace {
@@ -60,13 +59,7 @@ OnceReadFile::~OnceReadFile() {
 
 void OnceReadFile::open(const std::string& name, Keep keep, TextFile& file) {
   bool standardInput = name.empty();
-  platform::Code code =
-      standardInput ? platform::standardInput(handle_) : platform::openForReading(name, handle_);
-  if (code != 0) {
-    file.unbind();
-    recordIoCode(code);
-    return;
-  }
+  if (!openHostFile(file, name, handle_)) return;
   open_ = true;
   release_ = !standardInput;
   // The standard input may stand anywhere in its file: its places are not

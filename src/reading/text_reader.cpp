@@ -58,16 +58,19 @@ class StringSink : public LineSink {
 
 }  // namespace
 
+bool openHostFile(TextFile& file, const std::string& name, platform::Handle& handle) {
+  platform::Code code =
+      name.empty() ? platform::standardInput(handle) : platform::openForReading(name, handle);
+  if (code == 0) return true;
+  file.unbind();
+  recordIoCode(code);
+  return false;
+}
+
 void openForReading(TextFile& file, const std::string& name, std::size_t standardInputBlockSize) {
   bool standardInput = name.empty();
   platform::Handle handle = 0;
-  platform::Code code =
-      standardInput ? platform::standardInput(handle) : platform::openForReading(name, handle);
-  if (code != 0) {
-    file.unbind();
-    recordIoCode(code);
-    return;
-  }
+  if (!openHostFile(file, name, handle)) return;
   // The standard input is the process's own: it is never released.
   file.bindForReading(handle, !standardInput,
                       standardInput ? standardInputBlockSize : kFileBlockSize);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "reading/text_file.h"
 #include "scan/byte_codes.h"
 
@@ -15,6 +16,11 @@
 // A program that opens the standard input only once may ask for larger blocks.
 constexpr std::size_t kFileBlockSize = 1 << 16;
 constexpr std::size_t kStandardInputBlockSize = 128;
+
+// Opens the named file for reading, or takes the standard input for the empty
+// name; false on failure, with the host's code recorded and the file left
+// closed. The file is not yet bound to the handle.
+bool openHostFile(TextFile& file, const std::string& name, platform::Handle& handle);
 
 // Binds the file to a host file and opens it for reading; the empty name is
 // the standard input, read in blocks of `standardInputBlockSize` bytes. On

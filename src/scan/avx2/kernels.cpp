@@ -35,7 +35,7 @@
 namespace {
 
 // Routes of up to 15 digits, while the transfers are compared, two a vector,
-// one a lane, a block of four at a time (scan/generic/lane_routes.h: 22
+// one a lane, a block of four at a time (scan/generic/lane_routes.h: 13.5
 // instructions a route of 11 digits); the block that stops them goes route by
 // route through the SSE2 form's registers, which also take routes of 16 digits
 // and every route once the transfers are no longer compared (the same kernel
