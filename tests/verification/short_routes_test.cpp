@@ -149,7 +149,8 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
 // of the short-route scan would take for rearrangements if a count could
 // reach the weight of its pair's odd digit: 17 of one even digit weigh as
 // much as one of the odd digit after it at a weight of 17 (right for one
-// register, too small for two), 9 at a weight of 9; beyond 254 digits, where
+// register, too small for two), 9 at a weight of 9, 30 at a weight of 30 (a
+// route of 31 digits in one register of 32 bytes); beyond 254 digits, where
 // the counts of a pair and of its odd digits are summed apart, a change
 // between the two digits of a pair. Each stands amid
 // rearrangements, which are allowed, so that the scan reaches it.
@@ -184,6 +185,10 @@ TEST(ShortRoutesTest, DigitCountsAreNotMistakenAcrossPairs) {
        std::string(1, '3') + std::string(17, '4') + ones14, VerdictKind::WrongTransfer},
       {"two registers, rearranged", std::string(17, '2') + "5" + ones14,
        ones14 + "5" + std::string(17, '2'), VerdictKind::Accepted},
+      {"one register of 32 bytes, 30 of a digit", std::string(30, '2') + "5",
+       "3" + std::string(30, '4'), VerdictKind::WrongTransfer},
+      {"one register of 32 bytes, rearranged", std::string(30, '2') + "5",
+       "5" + std::string(30, '2'), VerdictKind::Accepted},
       {"one register, 9 of a digit", std::string(9, '2') + "5" + ones6,
        std::string(1, '3') + std::string(9, '4') + ones6, VerdictKind::WrongTransfer},
       {"one register, rearranged", std::string(9, '2') + "5" + ones6,

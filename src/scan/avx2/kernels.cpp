@@ -31,27 +31,40 @@
 #include "scan/avx2/vector.h"
 #include "scan/generic/kernel_table.h"
 #include "scan/generic/lane_routes.h"
+#include "scan/generic/register_routes.h"
 
 namespace {
 
-// Routes of up to 15 digits, while the transfers are compared, two a vector,
+// Route by route: routes of up to 16 digits through the SSE2 form's
+// registers (the same kernel compiled for AVX2 costs 88 instructions a route
+// of 11 digits against 81, callgrind), longer ones through half as many
+// registers of 32 bytes as of 16.
+std::size_t passRouteByRoute(const char* data, std::size_t size, std::size_t digitCount,
+                             char* previous, bool stopAtLeadingZero, bool compare) {
+  if (digitCount <= 16) {
+    return passSse2ShortRoutes(data, size, digitCount, previous, stopAtLeadingZero, compare);
+  }
+  return vector_scan::passShortRoutes<Avx2>(data, size, digitCount, previous, stopAtLeadingZero,
+                                            compare);
+}
+
+// While the transfers are compared: routes of up to 15 digits two a vector,
 // one a lane, a block of four at a time (scan/generic/lane_routes.h: 13.5
-// instructions a route of 11 digits); the block that stops them goes route by
-// route through the SSE2 form's registers, which also take routes of 16 digits
-// and every route once the transfers are no longer compared (the same kernel
-// compiled for AVX2 costs 88 instructions a route of 11 digits against 81,
-// callgrind). Longer ones take half as many registers of 32 bytes as of 16.
+// instructions a route of 11 digits); routes of 16 to 31 digits one a vector,
+// a block of two at a time (scan/generic/register_routes.h). The block that
+// stops them goes route by route, as does every route once the transfers are
+// no longer compared.
 std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
                             char* previous, bool stopAtLeadingZero, bool compare) {
   if (compare && digitCount <= vector_scan::kLaneRouteDigits) {
     return vector_scan::passLaneRoutes<Avx2, passSse2ShortRoutes>(data, size, digitCount, previous,
                                                                   stopAtLeadingZero);
   }
-  if (digitCount <= 16) {
-    return passSse2ShortRoutes(data, size, digitCount, previous, stopAtLeadingZero, compare);
+  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2>::kLongest) {
+    return vector_scan::passRegisterRoutes<Avx2, passRouteByRoute>(data, size, digitCount, previous,
+                                                                   stopAtLeadingZero);
   }
-  return vector_scan::passShortRoutes<Avx2>(data, size, digitCount, previous, stopAtLeadingZero,
-                                            compare);
+  return passRouteByRoute(data, size, digitCount, previous, stopAtLeadingZero, compare);
 }
 
 }  // namespace

@@ -47,6 +47,16 @@ struct Avx2 {
   static Vector wordsAfter(Vector earlier, Vector later) {
     return _mm256_permute4x64_epi64(_mm256_blend_epi32(later, earlier, 0xC0), 0x93);
   }
+  // In each lane: the total of the 64-bit words of `a`, then that of `b`.
+  static Vector wordTotals(Vector a, Vector b) {
+    __m256i halves = _mm256_add_epi64(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b));
+    return _mm256_add_epi64(halves, _mm256_permute2x128_si256(halves, halves, 0x01));
+  }
+  // In each lane: the high 64-bit word of the lane of `earlier`, then the
+  // low one of `later`.
+  static Vector lanesWordBefore(Vector earlier, Vector later) {
+    return _mm256_alignr_epi8(later, earlier, 8);
+  }
 
   static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
   static Vector either(Vector a, Vector b) { return _mm256_or_si256(a, b); }
