@@ -10,12 +10,12 @@
 #   bash bench/floors.sh [SOURCE_TREE]
 #
 # Rows: the smallest test (K=4 N=50) also against a static program that only
-# exits; the largest trip of a contest (K=11 N=9000); routes of every length
-# (about 3 MB each, K = 16 to 1000); the growth curve of 11-digit routes from
-# 100 bytes to BENCH_MAX_BYTES, each size also against `wc -l` of the same
-# file; 100 MB of 10-digit routes, and the same with a carriage return after
-# every byte; the 1 GB trip of long routes and 1 GB of random bytes without a
-# line break, both also against `wc -l`. The growth figures go to
+# exits; the largest trips of a contest (K=11 and K=20, N=9000); routes of
+# every length (about 3 MB each, K = 16 to 1000); the growth curve of 11-digit
+# routes from 100 bytes to BENCH_MAX_BYTES, each size also against `wc -l` of
+# the same file; 100 MB of 10-digit routes, and the same with a carriage
+# return after every byte; the 1 GB trip of long routes and 1 GB of random
+# bytes without a line break, both also against `wc -l`. The growth figures go to
 # bench/growth.tsv (size, seconds a run of the verifier, of its floor, of
 # `wc -l`), from which bench/plot.sh draws bench/growth.png.
 #
@@ -100,11 +100,14 @@ measure "$work/small" "$work/small/output.txt" trivial
 row "K=4 N=50 ($(kb "$work/small/output.txt"))" "exit only" "$ratio" "$spread" "$own" "$theirs"
 measure "$work/small" "$work/small/output.txt" floor
 row "K=4 N=50" "its floor" "$ratio" "$spread" "$own" "$theirs"
-trip typical 11 9000
-measure "$work/typical" "$work/typical/output.txt" floor
-row "K=11 N=9000 ($(kb "$work/typical/output.txt"))" "its floor" "$ratio" "$spread" "$own" \
-  "$theirs"
-for k in 16 32 33 40 63 64 100 254 255 1000; do
+for k in 11 20; do
+  trip typical "$k" 9000
+  measure "$work/typical" "$work/typical/output.txt" floor
+  row "K=$k N=9000 ($(kb "$work/typical/output.txt"))" "its floor" "$ratio" "$spread" "$own" \
+    "$theirs"
+  rm -rf "$work/typical"
+done
+for k in 16 20 31 32 33 40 63 64 100 254 255 1000; do
   trip "k$k" "$k" $((3000000 / (k + 1) - 1))
   measure "$work/k$k" "$work/k$k/output.txt" floor
   row "3 MB of $k-digit routes" "its floor" "$ratio" "$spread" "$own" "$theirs"

@@ -149,8 +149,9 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
 // of the short-route scan would take for rearrangements if a count could
 // reach the weight of its pair's odd digit: 17 of one even digit weigh as
 // much as one of the odd digit after it at a weight of 17 (right for one
-// register, too small for two), 9 at a weight of 9, 30 at a weight of 30 (a
-// route of 31 digits in one register of 32 bytes); beyond 254 digits, where
+// register, too small for two), 9 at a weight of 9, 30 and 62 at weights of
+// 30 and 62 (routes of 31 and 63 digits in one and two registers of 32
+// bytes), with the digits paired from 0 and from 1; beyond 254 digits, where
 // the counts of a pair and of its odd digits are summed apart, a change
 // between the two digits of a pair. Each stands amid
 // rearrangements, which are allowed, so that the scan reaches it.
@@ -189,6 +190,14 @@ TEST(ShortRoutesTest, DigitCountsAreNotMistakenAcrossPairs) {
        "3" + std::string(30, '4'), VerdictKind::WrongTransfer},
       {"one register of 32 bytes, rearranged", std::string(30, '2') + "5",
        "5" + std::string(30, '2'), VerdictKind::Accepted},
+      {"one register of 32 bytes, 30 of a digit paired from 1", std::string(30, '1') + "4",
+       "2" + std::string(30, '3'), VerdictKind::WrongTransfer},
+      {"two registers of 32 bytes, 62 of a digit", std::string(62, '2') + "5",
+       "3" + std::string(62, '4'), VerdictKind::WrongTransfer},
+      {"two registers of 32 bytes, 62 of a digit paired from 1", std::string(62, '1') + "4",
+       "2" + std::string(62, '3'), VerdictKind::WrongTransfer},
+      {"two registers of 32 bytes, rearranged", std::string(62, '1') + "4",
+       "4" + std::string(62, '1'), VerdictKind::Accepted},
       {"one register, 9 of a digit", std::string(9, '2') + "5" + ones6,
        std::string(1, '3') + std::string(9, '4') + ones6, VerdictKind::WrongTransfer},
       {"one register, rearranged", std::string(9, '2') + "5" + ones6,

@@ -50,8 +50,8 @@ std::size_t passRouteByRoute(const char* data, std::size_t size, std::size_t dig
 
 // While the transfers are compared: routes of up to 15 digits two a vector,
 // one a lane, a block of four at a time (scan/generic/lane_routes.h: 13.5
-// instructions a route of 11 digits); routes of 16 to 31 digits one a vector,
-// a block of two at a time (scan/generic/register_routes.h). The block that
+// instructions a route of 11 digits); routes of 16 to 63 digits one a vector
+// or two, a block of two at a time (scan/generic/register_routes.h). The block that
 // stops them goes route by route, as does every route once the transfers are
 // no longer compared.
 std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
@@ -60,9 +60,13 @@ std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digi
     return vector_scan::passLaneRoutes<Avx2, passSse2ShortRoutes>(data, size, digitCount, previous,
                                                                   stopAtLeadingZero);
   }
-  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2>::kLongest) {
-    return vector_scan::passRegisterRoutes<Avx2, passRouteByRoute>(data, size, digitCount, previous,
-                                                                   stopAtLeadingZero);
+  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 1>::kLongest) {
+    return vector_scan::passRegisterRoutes<Avx2, 1, passRouteByRoute>(data, size, digitCount,
+                                                                      previous, stopAtLeadingZero);
+  }
+  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 2>::kLongest) {
+    return vector_scan::passRegisterRoutes<Avx2, 2, passRouteByRoute>(data, size, digitCount,
+                                                                      previous, stopAtLeadingZero);
   }
   return passRouteByRoute(data, size, digitCount, previous, stopAtLeadingZero, compare);
 }

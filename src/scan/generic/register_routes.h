@@ -1,20 +1,23 @@
-// The pass over routes that fill most of a vector, one route a vector (the
-// members beyond scan/generic/block64.h: fromLane, lookup, wordTotals,
-// lanesWordBefore, splat64, differ, greater64), written once over the vector
-// primitives `V` of a set whose vectors hold several lanes of 16 bytes and
-// that looks bytes up in a table of 16 a lane.
+// The pass over routes that fill most of one or two vectors, one route
+// kVectors vectors (the members beyond scan/generic/block64.h: fromLane,
+// lookup, wordTotals, lanesWordBefore, splat64, differ, greater64), written
+// once over the vector primitives `V` of a set whose vectors hold several
+// lanes of 16 bytes and that looks bytes up in a table of 16 a lane.
 // Two routes at a time and no branch but one for the two: each route is
 // tested against a range of bytes a place (digits, the space, a first digit
 // that is not 0), and its transfer from the route before on one word a route:
-// five sums of weights, one a pair of digits (0 and 1, 2 and 3, ...), in which
-// an even digit weighs 1 and an odd one more than any count can reach, so that
-// the sums are equal exactly when two routes hold the same digits; and the sum
-// of absolute differences with the route before.
+// the sum of absolute differences with the route before, and five sums of
+// weights that tell the counts of the digits 1 to 9 (digits 1 and 2, 3 and 4,
+// 5 and 6, 7 and 8, 9 alone), the first digit of a pair weighing 1 and the
+// second more than any count can reach, so that each pair's sum tells both
+// counts. Two routes of one length whose counts of 1 to 9 agree hold as many
+// zeros too: the sums are equal exactly when the routes hold the same digits.
 // A block of two that is not passed whole is left to the caller's pass route
 // by route, which stops where the first of them needs a closer look.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,29 +26,33 @@
 
 namespace vector_scan {
 
-template <class V>
+template <class V, std::size_t kVectors>
 class RegisterRoutePass {
  public:
   using Vector = typename V::Vector;
-  // The longest route: it and its space fill the vector.
-  static constexpr std::size_t kLongest = V::kWidth - 1;
+  static constexpr std::size_t kLoaded = V::kWidth * kVectors;
+  // The longest route: it and its space fill the vectors.
+  static constexpr std::size_t kLongest = kLoaded - 1;
   static constexpr std::size_t kBlock = 2;
-  // An odd digit's weight in its pair's sum: no count reaches it.
+  // The weight of a pair's second digit: no count reaches it. The weights of
+  // the vectors of a route are added byte by byte before they are summed,
+  // below 256.
   static constexpr unsigned kOddWeight = kLongest + 1;
-  // Each pair's sum a field of kField bits, pair 0 lowest; the sum of
-  // differences with the route before from bit kUnitsAt on.
-  static constexpr int kField = 10;
-  static constexpr int kUnitsAt = 5 * kField;
-  static_assert(kOddWeight * kLongest < (1u << kField));
-  static_assert(9 * kLongest < (1u << (64 - kUnitsAt)));
+  static_assert(kOddWeight * kVectors < 256);
+  // The fields of a route's word, from bit 0: the sum of differences with the
+  // route before (at most 9 a digit), the four pairs' sums, the count of 9.
+  static constexpr int kUnitsField = std::bit_width(9 * kLongest);
+  static constexpr int kPairField = std::bit_width(kOddWeight * kLongest);
+  static constexpr int kNinesAt = kUnitsField + 4 * kPairField;
+  static_assert(kNinesAt + std::bit_width(kLongest) <= 64);
 
   RegisterRoutePass(std::size_t digitCount, bool stopAtLeadingZero) {
-    // Byte i of a route's vector is wanted in [low, low + span]: a digit,
+    // Byte i of a route's vectors is wanted in [low, low + span]: a digit,
     // the space, anything beyond.
-    unsigned char low[V::kWidth];
-    unsigned char span[V::kWidth];
-    unsigned char beyond[V::kWidth];
-    for (std::size_t i = 0; i < V::kWidth; ++i) {
+    unsigned char low[kLoaded];
+    unsigned char span[kLoaded];
+    unsigned char beyond[kLoaded];
+    for (std::size_t i = 0; i < kLoaded; ++i) {
       bool digit = i < digitCount;
       low[i] = digit ? '0' : i == digitCount ? ' ' : 0;
       span[i] = digit ? 9 : i == digitCount ? 0 : 0xFF;
@@ -55,55 +62,67 @@ class RegisterRoutePass {
       low[0] = '1';
       span[0] = 8;
     }
-    low_ = V::load(reinterpret_cast<const char*>(low));
-    span_ = V::load(reinterpret_cast<const char*>(span));
-    beyond_ = V::load(reinterpret_cast<const char*>(beyond));
-    for (std::size_t pair = 0; pair < 5; ++pair) {
+    for (std::size_t v = 0; v < kVectors; ++v) {
+      low_[v] = V::load(reinterpret_cast<const char*>(low) + V::kWidth * v);
+      span_[v] = V::load(reinterpret_cast<const char*>(span) + V::kWidth * v);
+      beyond_[v] = V::load(reinterpret_cast<const char*>(beyond) + V::kWidth * v);
+    }
+    for (std::size_t sum = 0; sum < 5; ++sum) {
       // A digit's low four bits are its value; a byte with its top bit set
       // looks up 0.
       unsigned char table[16] = {};
-      table[2 * pair] = 1;
-      table[2 * pair + 1] = kOddWeight;
-      weights_[pair] = V::fromLane(table);
+      table[2 * sum + 1] = 1;
+      if (sum < 4) table[2 * sum + 2] = kOddWeight;
+      weights_[sum] = V::fromLane(table);
     }
   }
 
-  // Nonzero bytes where the route at the start of `route` is not what its
-  // place allows.
-  Vector outOfRange(Vector route) const { return V::minusSaturated(V::minus(route, low_), span_); }
+  // The route at `data`: its vectors as loaded, and nonzero bytes in `bad`
+  // where it is not what its place allows.
+  void load(const char* data, Vector* route, Vector& bad) const {
+    for (std::size_t v = 0; v < kVectors; ++v) {
+      route[v] = V::load(data + V::kWidth * v);
+      bad = V::either(bad, V::minusSaturated(V::minus(route[v], low_[v]), span_[v]));
+    }
+  }
 
   // A route's bytes: its digits kept, every byte from its space on made 0xFF,
   // which weighs nothing and which is the same in every route.
-  Vector digitsOf(Vector route) const { return V::greatest(route, beyond_); }
+  void keepDigits(Vector* route) const {
+    for (std::size_t v = 0; v < kVectors; ++v) route[v] = V::greatest(route[v], beyond_[v]);
+  }
 
-  // 64-bit words whose total is the route's word: the five sums of the weights
-  // of the digits of `route` (digitsOf()) in their fields, and the sum of its
-  // absolute differences with `before` above them. No field overflows, in a
-  // word or in the total.
-  Vector words(Vector route, Vector before) const {
-    Vector word = V::differenceSums(V::lookup(weights_[0], route), V::zero());
-    for (int pair = 1; pair < 5; ++pair) {
-      word = V::sums(
-          word, V::shiftSumsLeft(V::differenceSums(V::lookup(weights_[pair], route), V::zero()),
-                                 kField * pair));
+  // 64-bit words whose total is the route's word (keepDigits() routes). No
+  // field overflows, in a word or in the total.
+  Vector words(const Vector* route, const Vector* before) const {
+    Vector word = V::differenceSums(route[0], before[0]);
+    for (std::size_t v = 1; v < kVectors; ++v) {
+      word = V::sums(word, V::differenceSums(route[v], before[v]));
     }
-    return V::sums(word, V::shiftSumsLeft(V::differenceSums(route, before), kUnitsAt));
+    for (int sum = 0; sum < 5; ++sum) {
+      Vector weights = V::lookup(weights_[sum], route[0]);
+      for (std::size_t v = 1; v < kVectors; ++v) {
+        weights = V::plus(weights, V::lookup(weights_[sum], route[v]));
+      }
+      word = V::sums(word, V::shiftSumsLeft(V::differenceSums(weights, V::zero()),
+                                            kUnitsField + kPairField * sum));
+    }
+    return word;
   }
 
   // Nonzero in the 64-bit words of routes that the route before (its word in
   // `wordBefore`) may not change to: their digit counts differ and so does
   // more than one unit.
   static Vector refused(Vector word, Vector wordBefore) {
-    const Vector sumsOfWeights = V::splat64((std::uint64_t{1} << kUnitsAt) - 1);
-    const Vector oneUnit = V::splat64((std::uint64_t{2} << kUnitsAt) - 1);
-    return V::both(V::both(V::differ(word, wordBefore), sumsOfWeights),
-                   V::greater64(word, oneUnit));
+    const Vector units = V::splat64((std::uint64_t{1} << kUnitsField) - 1);
+    return V::both(V::notFirst(units, V::differ(word, wordBefore)),
+                   V::greater64(V::both(word, units), V::splat64(1)));
   }
 
  private:
-  Vector low_;
-  Vector span_;
-  Vector beyond_;
+  Vector low_[kVectors];
+  Vector span_[kVectors];
+  Vector beyond_[kVectors];
   Vector weights_[5];
 };
 
@@ -113,29 +132,34 @@ class RegisterRoutePass {
 // `stopAtLeadingZero`) that the route before may change to, the route before
 // the first in `previous`, as ScanKernels::passShortRoutes does; gives how
 // many routes it passed over, and leaves the last of them in `previous`.
-template <class V>
+template <class V, std::size_t kVectors>
 std::size_t passRegisterRouteBlocks(const char* data, std::size_t size, std::size_t digitCount,
                                     char* previous, bool stopAtLeadingZero) {
   using Vector = typename V::Vector;
-  using Pass = RegisterRoutePass<V>;
+  using Pass = RegisterRoutePass<V, kVectors>;
   const std::size_t unit = digitCount + 1;
-  // The second load of a block reads a vector from its second route on.
-  const std::size_t needed = unit + V::kWidth;
+  // The loads of a block read kLoaded bytes from its second route on.
+  const std::size_t needed = unit + Pass::kLoaded;
   Pass routes(digitCount, stopAtLeadingZero);
-  Vector before = routes.digitsOf(V::load(previous));
+  Vector before[kVectors];
+  Vector ignored = V::zero();
+  routes.load(previous, before, ignored);
+  routes.keepDigits(before);
   Vector beforeWords = V::wordTotals(routes.words(before, before), routes.words(before, before));
   std::size_t passed = 0;
   for (; size >= needed; data += Pass::kBlock * unit, size -= Pass::kBlock * unit) {
-    Vector first = V::load(data);
-    Vector second = V::load(data + unit);
-    Vector bad = V::either(routes.outOfRange(first), routes.outOfRange(second));
-    first = routes.digitsOf(first);
-    second = routes.digitsOf(second);
+    Vector first[kVectors];
+    Vector second[kVectors];
+    Vector bad = V::zero();
+    routes.load(data, first, bad);
+    routes.load(data + unit, second, bad);
+    routes.keepDigits(first);
+    routes.keepDigits(second);
     // Both words in every lane: the first route's, then the second's.
     Vector words = V::wordTotals(routes.words(first, before), routes.words(second, first));
     bad = V::either(bad, Pass::refused(words, V::lanesWordBefore(beforeWords, words)));
     if (!V::isZero(bad)) break;
-    before = second;
+    std::copy(second, second + kVectors, before);
     beforeWords = words;
     passed += Pass::kBlock;
   }
@@ -146,14 +170,15 @@ std::size_t passRegisterRouteBlocks(const char* data, std::size_t size, std::siz
 // The blocks, then route by route (`routeByRoute`, a pass as
 // ScanKernels::passShortRoutes) the block that stopped them or the routes
 // after the last block.
-template <class V, auto routeByRoute>
+template <class V, std::size_t kVectors, auto routeByRoute>
 std::size_t passRegisterRoutes(const char* data, std::size_t size, std::size_t digitCount,
                                char* previous, bool stopAtLeadingZero) {
+  using Pass = RegisterRoutePass<V, kVectors>;
   const std::size_t unit = digitCount + 1;
   std::size_t passed =
-      passRegisterRouteBlocks<V>(data, size, digitCount, previous, stopAtLeadingZero);
+      passRegisterRouteBlocks<V, kVectors>(data, size, digitCount, previous, stopAtLeadingZero);
   std::size_t rest = size - passed * unit;
-  std::size_t window = std::min(rest, RegisterRoutePass<V>::kBlock * unit + V::kWidth);
+  std::size_t window = std::min(rest, Pass::kBlock * unit + Pass::kLoaded);
   return passed +
          routeByRoute(data + passed * unit, window, digitCount, previous, stopAtLeadingZero, true);
 }
