@@ -15,9 +15,9 @@
 # routes from 100 bytes to BENCH_MAX_BYTES, each size also against `wc -l` of
 # the same file; 100 MB of 10-digit routes, and the same with a carriage
 # return after every byte; the 1 GB trip of long routes and 1 GB of random
-# bytes without a line break, both also against `wc -l`. The growth figures go to
-# bench/growth.tsv (size, seconds a run of the verifier, of its floor, of
-# `wc -l`), from which bench/plot.sh draws bench/growth.png.
+# bytes without a line break, both also against `wc -l`. The growth figures
+# go to bench/growth.tsv (size, seconds a run of the verifier, of its floor,
+# of `wc -l`), from which bench/plot.sh draws bench/growth.png.
 #
 # Environment: BENCH_REPETITIONS (default 7), BENCH_MAX_BYTES (default
 # 1000000000), BENCH_CMAKE_ARGS (more arguments for configuring the build, such
