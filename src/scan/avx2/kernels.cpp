@@ -51,9 +51,9 @@ std::size_t passRouteByRoute(const char* data, std::size_t size, std::size_t dig
 // While the transfers are compared: routes of up to 15 digits two a vector,
 // one a lane, a block of four at a time (scan/generic/lane_routes.h: 13.5
 // instructions a route of 11 digits); routes of 16 to 63 digits one a vector
-// or two, a block of two at a time (scan/generic/register_routes.h). The block that
-// stops them goes route by route, as does every route once the transfers are
-// no longer compared.
+// or two, a block of two at a time (scan/generic/register_routes.h: 41 and 70
+// instructions a route). The block that stops them goes route by route, as
+// does every route once the transfers are no longer compared.
 std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
                             char* previous, bool stopAtLeadingZero, bool compare) {
   if (compare && digitCount <= vector_scan::kLaneRouteDigits) {

@@ -37,12 +37,12 @@ class RegisterRoutePass {
   // The weight of a pair's second digit: no count reaches it. The weights of
   // the vectors of a route are added byte by byte before they are summed,
   // below 256.
-  static constexpr unsigned kOddWeight = kLongest + 1;
-  static_assert(kOddWeight * kVectors < 256);
+  static constexpr unsigned kSecondWeight = kLongest + 1;
+  static_assert(kSecondWeight * kVectors < 256);
   // The fields of a route's word, from bit 0: the sum of differences with the
   // route before (at most 9 a digit), the four pairs' sums, the count of 9.
   static constexpr int kUnitsField = std::bit_width(9 * kLongest);
-  static constexpr int kPairField = std::bit_width(kOddWeight * kLongest);
+  static constexpr int kPairField = std::bit_width(kSecondWeight * kLongest);
   static constexpr int kNinesAt = kUnitsField + 4 * kPairField;
   static_assert(kNinesAt + std::bit_width(kLongest) <= 64);
 
@@ -72,7 +72,7 @@ class RegisterRoutePass {
       // looks up 0.
       unsigned char table[16] = {};
       table[2 * sum + 1] = 1;
-      if (sum < 4) table[2 * sum + 2] = kOddWeight;
+      if (sum < 4) table[2 * sum + 2] = kSecondWeight;
       weights_[sum] = V::fromLane(table);
     }
   }
