@@ -40,6 +40,34 @@ std::uint64_t digitBits(typename V::Vector v) {
   return V::bits(V::equal(nonDigits<V>(v), V::zero()));
 }
 
+// What each of the first `length` bytes of a route loaded from its start may
+// hold, for the passes that test every place of a route at once: byte i is
+// wanted in [low[i], low[i] + span[i]] (a digit; a first digit that is not 0
+// when `noLeadingZero`; the space after the digits; anything beyond it), and
+// `beyond[i]` is 0xFF from the space on, 0 before it. A template over the
+// set, as all code here, so that each set's kernels.cpp makes its own copy,
+// compiled for that set alone.
+template <class V>
+struct RoutePlaces {
+  static constexpr std::size_t kMost = 64;
+  unsigned char low[kMost];
+  unsigned char span[kMost];
+  unsigned char beyond[kMost];
+
+  RoutePlaces(std::size_t digitCount, bool noLeadingZero, std::size_t length) {
+    for (std::size_t i = 0; i < length && i < kMost; ++i) {
+      bool digit = i < digitCount;
+      low[i] = digit ? '0' : i == digitCount ? ' ' : 0;
+      span[i] = digit ? 9 : i == digitCount ? 0 : 0xFF;
+      beyond[i] = digit ? 0 : 0xFF;
+    }
+    if (noLeadingZero) {
+      low[0] = '1';
+      span[0] = 8;
+    }
+  }
+};
+
 // The sum of the signed bytes of `v`: each biased by 128 into an unsigned
 // byte, summed against zero, the bias taken off again.
 template <class V>

@@ -48,24 +48,10 @@ class LaneRoutePass {
   static constexpr std::size_t kBlock = 4;
 
   LaneRoutePass(std::size_t digitCount, bool stopAtLeadingZero) {
-    // Byte i of a route's lane is wanted in [low, low + span]: a digit, the
-    // space, anything beyond.
-    unsigned char low[kLane];
-    unsigned char span[kLane];
-    unsigned char beyond[kLane];
-    for (std::size_t i = 0; i < kLane; ++i) {
-      bool digit = i < digitCount;
-      low[i] = digit ? '0' : i == digitCount ? ' ' : 0;
-      span[i] = digit ? 9 : i == digitCount ? 0 : 0xFF;
-      beyond[i] = digit ? 0 : 0xFF;
-    }
-    if (stopAtLeadingZero) {
-      low[0] = '1';
-      span[0] = 8;
-    }
-    low_ = V::fromLane(low);
-    span_ = V::fromLane(span);
-    beyond_ = V::fromLane(beyond);
+    const RoutePlaces<V> places(digitCount, stopAtLeadingZero, kLane);
+    low_ = V::fromLane(places.low);
+    span_ = V::fromLane(places.span);
+    beyond_ = V::fromLane(places.beyond);
     for (std::size_t sum = 0; sum < 3; ++sum) {
       // A digit's low four bits are its value; a byte with its top bit set
       // looks up 0.

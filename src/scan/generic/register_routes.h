@@ -47,25 +47,12 @@ class RegisterRoutePass {
   static_assert(kNinesAt + std::bit_width(kLongest) <= 64);
 
   RegisterRoutePass(std::size_t digitCount, bool stopAtLeadingZero) {
-    // Byte i of a route's vectors is wanted in [low, low + span]: a digit,
-    // the space, anything beyond.
-    unsigned char low[kLoaded];
-    unsigned char span[kLoaded];
-    unsigned char beyond[kLoaded];
-    for (std::size_t i = 0; i < kLoaded; ++i) {
-      bool digit = i < digitCount;
-      low[i] = digit ? '0' : i == digitCount ? ' ' : 0;
-      span[i] = digit ? 9 : i == digitCount ? 0 : 0xFF;
-      beyond[i] = digit ? 0 : 0xFF;
-    }
-    if (stopAtLeadingZero) {
-      low[0] = '1';
-      span[0] = 8;
-    }
+    static_assert(kLoaded <= RoutePlaces<V>::kMost);
+    const RoutePlaces<V> places(digitCount, stopAtLeadingZero, kLoaded);
     for (std::size_t v = 0; v < kVectors; ++v) {
-      low_[v] = V::load(reinterpret_cast<const char*>(low) + V::kWidth * v);
-      span_[v] = V::load(reinterpret_cast<const char*>(span) + V::kWidth * v);
-      beyond_[v] = V::load(reinterpret_cast<const char*>(beyond) + V::kWidth * v);
+      low_[v] = V::load(reinterpret_cast<const char*>(places.low) + V::kWidth * v);
+      span_[v] = V::load(reinterpret_cast<const char*>(places.span) + V::kWidth * v);
+      beyond_[v] = V::load(reinterpret_cast<const char*>(places.beyond) + V::kWidth * v);
     }
     for (std::size_t sum = 0; sum < 5; ++sum) {
       // A digit's low four bits are its value; a byte with its top bit set
