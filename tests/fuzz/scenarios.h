@@ -36,6 +36,22 @@ inline const std::string kStretchRoute = [] {
   return route;
 }();
 
+// The trip of the scenario of four registers, routes of 120 digits; its seeds
+// (four-registers-*) hold it and a wrong transfer in it.
+inline std::vector<std::string> fourRegisterTrip() {
+  std::string route;
+  for (int i = 0; i < 12; ++i) route += "1234567890";
+  std::string swapped = route;
+  std::swap(swapped[5], swapped[77]);
+  std::string stepped = swapped;
+  stepped[60] = static_cast<char>(stepped[60] + 1);  // '1' to '2'
+  std::string reversed = stepped;
+  std::reverse(reversed.begin() + 1, reversed.end());
+  std::string last = reversed;
+  std::swap(last[10], last[100]);
+  return {route, swapped, stepped, reversed, last};
+}
+
 // The home and school routes of the scenario of 300 digits; its seeds
 // (counted-apart-300-*) hold the trip of countedApartTrip() and mistakes in it.
 inline const std::string kLongRoute = kStretchRoute + kStretchRoute.substr(0, 100);
@@ -77,6 +93,9 @@ inline const std::vector<Scenario>& scenarios() {
        {"1234567890123456789012345678901234567890123456789012345678901234567890"},
        {"1239567890123456789012345678901234567890123456789012345678901234568840"},
        3},
+      // Routes of four registers of 32 bytes, two a block; the seeds
+      // four-registers-* hold its trip and a wrong transfer in it.
+      {"four registers", 120, {fourRegisterTrip().front()}, {fourRegisterTrip().back()}, 4},
       // Routes of three 64-byte blocks and a tail, so that a stretch of
       // blocks equal to the route before goes on past its first block.
       {"equal stretches", 200, {kStretchRoute}, {kStretchRoute.substr(0, 195) + "76891"}, 2},

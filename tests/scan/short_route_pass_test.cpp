@@ -43,7 +43,7 @@ std::size_t modelPasses(const std::vector<std::string>& routes) {
 std::size_t formPasses(const ScanKernels& kernels, const std::vector<std::string>& routes) {
   std::string data;
   for (std::size_t r = 1; r < routes.size(); ++r) data += routes[r] + ' ';
-  data += std::string(160, 'x');
+  data += std::string(300, 'x');
   std::string previous = routes.front();
   previous.resize(kRouteBeforeRoom, '\0');
   return kernels.passShortRoutes(data.data(), data.size(), routes.front().size(), previous.data(),
@@ -100,7 +100,8 @@ std::vector<ScanForm> formsWithThePass() {
   return forms;
 }
 
-constexpr std::size_t kLengths[] = {1, 2, 11, 15, 16, 17, 31, 32, 33, 48, 63, 64};
+constexpr std::size_t kLengths[] = {1,  2,  11, 15, 16, 17, 31,  32,  33,
+                                    48, 63, 64, 65, 95, 96, 100, 127, 128};
 
 void expectModelsCount(const std::vector<ScanForm>& forms, const std::vector<std::string>& trip) {
   const std::size_t expected = modelPasses(trip);

@@ -50,9 +50,10 @@ std::size_t passRouteByRoute(const char* data, std::size_t size, std::size_t dig
 
 // While the transfers are compared: routes of up to 15 digits two a vector,
 // one a lane, a block of four at a time (scan/generic/lane_routes.h: 13.5
-// instructions a route of 11 digits); routes of 16 to 63 digits one a vector
-// or two, a block of two at a time (scan/generic/register_routes.h: 41 and 70
-// instructions a route). The block that stops them goes route by route, as
+// instructions a route of 11 digits); routes of 16 to 127 digits in as few
+// vectors as hold them and their space, a block of two at a time
+// (scan/generic/register_routes.h: 41 instructions a route of one vector, 70
+// of two, 137 of four). The block that stops them goes route by route, as
 // does every route once the transfers are no longer compared.
 std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
                             char* previous, bool stopAtLeadingZero, bool compare) {
@@ -66,6 +67,14 @@ std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digi
   }
   if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 2>::kLongest) {
     return vector_scan::passRegisterRoutes<Avx2, 2, passRouteByRoute>(data, size, digitCount,
+                                                                      previous, stopAtLeadingZero);
+  }
+  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 3>::kLongest) {
+    return vector_scan::passRegisterRoutes<Avx2, 3, passRouteByRoute>(data, size, digitCount,
+                                                                      previous, stopAtLeadingZero);
+  }
+  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 4>::kLongest) {
+    return vector_scan::passRegisterRoutes<Avx2, 4, passRouteByRoute>(data, size, digitCount,
                                                                       previous, stopAtLeadingZero);
   }
   return passRouteByRoute(data, size, digitCount, previous, stopAtLeadingZero, compare);

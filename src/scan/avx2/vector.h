@@ -52,6 +52,10 @@ struct Avx2 {
     __m256i halves = _mm256_add_epi64(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b));
     return _mm256_add_epi64(halves, _mm256_permute2x128_si256(halves, halves, 0x01));
   }
+  // The low lane of `low`, then the high lane of `high`.
+  static Vector lanesOf(Vector low, Vector high) { return _mm256_blend_epi32(low, high, 0xF0); }
+  // The two lanes the other way round.
+  static Vector swappedLanes(Vector v) { return _mm256_permute2x128_si256(v, v, 0x01); }
   // In each lane: the high 64-bit word of the lane of `earlier`, then the
   // low one of `later`.
   static Vector lanesWordBefore(Vector earlier, Vector later) {

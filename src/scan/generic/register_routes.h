@@ -1,22 +1,27 @@
-// The pass over routes that fill most of one or two vectors, one route
+// The pass over routes that fill most of one to four vectors, one route
 // kVectors vectors (the members beyond scan/generic/block64.h: fromLane,
-// lookup, wordTotals, lanesWordBefore, splat64, differ, greater64), written
-// once over the vector primitives `V` of a set whose vectors hold several
-// lanes of 16 bytes and that looks bytes up in a table of 16 a lane.
+// lookup, wordTotals, lanesOf, swappedLanes, lanesWordBefore, splat64,
+// differ, greater64), written once over the vector primitives `V` of a set
+// whose vectors hold several lanes of 16 bytes and that looks bytes up in a
+// table of 16 a lane.
 // Two routes at a time and no branch but one for the two: each route is
 // tested against a range of bytes a place (digits, the space, a first digit
-// that is not 0), and its transfer from the route before on one word a route:
-// the sum of absolute differences with the route before, and five sums of
-// weights that tell the counts of the digits 1 to 9 (digits 1 and 2, 3 and 4,
-// 5 and 6, 7 and 8, 9 alone), the first digit of a pair weighing 1 and the
-// second more than any count can reach, so that each pair's sum tells both
-// counts. Two routes of one length whose counts of 1 to 9 agree hold as many
-// zeros too: the sums are equal exactly when the routes hold the same digits.
+// that is not 0), and its transfer from the route before on one or two words
+// a route: the sum of absolute differences with the route before, and five
+// sums of weights that tell the counts of the digits 1 to 9 (digits 1 and 2,
+// 3 and 4, 5 and 6, 7 and 8, 9 alone). The first digit of a pair weighs 1 and
+// the second as much as the longest route has digits: two counts of a pair
+// with the same sum differ by that many of the first digit, so that two
+// routes with equal sums and other counts would need, in one of them, that
+// many of one digit and one more digit. Two routes of one length whose counts
+// of 1 to 9 agree hold as many zeros too: the sums are equal exactly when the
+// routes hold the same digits.
 // A block of two that is not passed whole is left to the caller's pass route
 // by route, which stops where the first of them needs a closer look.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -34,17 +39,44 @@ class RegisterRoutePass {
   // The longest route: it and its space fill the vectors.
   static constexpr std::size_t kLongest = kLoaded - 1;
   static constexpr std::size_t kBlock = 2;
-  // The weight of a pair's second digit: no count reaches it. The weights of
-  // the vectors of a route are added byte by byte before they are summed,
-  // below 256.
-  static constexpr unsigned kSecondWeight = kLongest + 1;
-  static_assert(kSecondWeight * kVectors < 256);
-  // The fields of a route's word, from bit 0: the sum of differences with the
-  // route before (at most 9 a digit), the four pairs' sums, the count of 9.
+  // The weight of a pair's second digit. A route whose sums equal another's
+  // with other counts would hold this many of one digit and one more digit
+  // beside them: more than kLongest.
+  static constexpr unsigned kSecondWeight = kLongest;
+  // The weights of this many of a route's vectors are added byte by byte
+  // before they are summed: below 256.
+  static constexpr std::size_t kAddedVectors = 255 / kSecondWeight;
+  static_assert(kAddedVectors >= 1);
+
+  // The fields of a route's words: in the first, from bit 0, the sum of
+  // differences with the route before (at most 9 a digit); then, in the first
+  // as long as they fit and in the second from the same bit on, the four
+  // pairs' sums and the count of 9s.
   static constexpr int kUnitsField = std::bit_width(9 * kLongest);
-  static constexpr int kPairField = std::bit_width(kSecondWeight * kLongest);
-  static constexpr int kNinesAt = kUnitsField + 4 * kPairField;
-  static_assert(kNinesAt + std::bit_width(kLongest) <= 64);
+  struct Place {
+    std::size_t word;
+    int at;
+  };
+  static constexpr std::array<Place, 5> kPlaces = [] {
+    std::array<Place, 5> places{};
+    std::size_t word = 0;
+    int at = kUnitsField;
+    for (std::size_t sum = 0; sum < 5; ++sum) {
+      int width = static_cast<int>(std::bit_width(sum < 4 ? kSecondWeight * kLongest : kLongest));
+      if (at + width > 64) {
+        ++word;
+        at = kUnitsField;
+      }
+      places[sum] = {word, at};
+      at += width;
+    }
+    return places;
+  }();
+  static constexpr std::size_t kWords = kPlaces[4].word + 1;
+  static_assert(kWords <= 2);
+  struct Words {
+    Vector word[kWords];
+  };
 
   RegisterRoutePass(std::size_t digitCount, bool stopAtLeadingZero) {
     static_assert(kLoaded <= RoutePlaces<V>::kMost);
@@ -79,31 +111,49 @@ class RegisterRoutePass {
     for (std::size_t v = 0; v < kVectors; ++v) route[v] = V::greatest(route[v], beyond_[v]);
   }
 
-  // 64-bit words whose total is the route's word (keepDigits() routes). No
+  // 64-bit words whose totals are the route's words (keepDigits() routes). No
   // field overflows, in a word or in the total.
-  Vector words(const Vector* route, const Vector* before) const {
-    Vector word = V::differenceSums(route[0], before[0]);
-    for (std::size_t v = 1; v < kVectors; ++v) {
-      word = V::sums(word, V::differenceSums(route[v], before[v]));
+  Words words(const Vector* route, const Vector* before) const {
+    Words words;
+    for (Vector& word : words.word) word = V::zero();
+    for (std::size_t v = 0; v < kVectors; ++v) {
+      words.word[0] = V::sums(words.word[0], V::differenceSums(route[v], before[v]));
     }
-    for (int sum = 0; sum < 5; ++sum) {
-      Vector weights = V::lookup(weights_[sum], route[0]);
-      for (std::size_t v = 1; v < kVectors; ++v) {
-        weights = V::plus(weights, V::lookup(weights_[sum], route[v]));
+    for (std::size_t sum = 0; sum < 5; ++sum) {
+      Vector sums = V::zero();
+      for (std::size_t v = 0; v < kVectors; v += kAddedVectors) {
+        Vector weights = V::lookup(weights_[sum], route[v]);
+        for (std::size_t w = v + 1; w < std::min(v + kAddedVectors, kVectors); ++w) {
+          weights = V::plus(weights, V::lookup(weights_[sum], route[w]));
+        }
+        sums = V::sums(sums, V::differenceSums(weights, V::zero()));
       }
-      word = V::sums(word, V::shiftSumsLeft(V::differenceSums(weights, V::zero()),
-                                            kUnitsField + kPairField * sum));
+      Vector& word = words.word[kPlaces[sum].word];
+      word = V::sums(word, V::shiftSumsLeft(sums, kPlaces[sum].at));
     }
-    return word;
+    return words;
   }
 
-  // Nonzero in the 64-bit words of routes that the route before (its word in
-  // `wordBefore`) may not change to: their digit counts differ and so does
-  // more than one unit.
-  static Vector refused(Vector word, Vector wordBefore) {
+  // The words of a block's two routes, in every lane the first route's word,
+  // then the second's: of one word a route, in both lanes; of two, the first
+  // words in the low lane, the second in the high one.
+  static Vector blockWords(const Words& first, const Words& second) {
+    Vector words = V::wordTotals(first.word[0], second.word[0]);
+    if constexpr (kWords == 2) {
+      words = V::lanesOf(words, V::wordTotals(first.word[1], second.word[1]));
+    }
+    return words;
+  }
+
+  // Nonzero in the 64-bit words of routes that the route before (its words in
+  // `wordsBefore`, blockWords()) may not change to: their digit counts differ
+  // and so does more than one unit.
+  static Vector refused(Vector words, Vector wordsBefore) {
     const Vector units = V::splat64((std::uint64_t{1} << kUnitsField) - 1);
-    return V::both(V::notFirst(units, V::differ(word, wordBefore)),
-                   V::greater64(V::both(word, units), V::splat64(1)));
+    Vector counts = V::notFirst(units, V::differ(words, wordsBefore));
+    // The second words hold no units: only the low lane can be refused.
+    if constexpr (kWords == 2) counts = V::either(counts, V::swappedLanes(counts));
+    return V::both(counts, V::greater64(V::both(words, units), V::splat64(1)));
   }
 
  private:
@@ -132,7 +182,8 @@ std::size_t passRegisterRouteBlocks(const char* data, std::size_t size, std::siz
   Vector ignored = V::zero();
   routes.load(previous, before, ignored);
   routes.keepDigits(before);
-  Vector beforeWords = V::wordTotals(routes.words(before, before), routes.words(before, before));
+  const typename Pass::Words wordsOfBefore = routes.words(before, before);
+  Vector beforeWords = Pass::blockWords(wordsOfBefore, wordsOfBefore);
   std::size_t passed = 0;
   for (; size >= needed; data += Pass::kBlock * unit, size -= Pass::kBlock * unit) {
     Vector first[kVectors];
@@ -142,8 +193,7 @@ std::size_t passRegisterRouteBlocks(const char* data, std::size_t size, std::siz
     routes.load(data + unit, second, bad);
     routes.keepDigits(first);
     routes.keepDigits(second);
-    // Both words in every lane: the first route's, then the second's.
-    Vector words = V::wordTotals(routes.words(first, before), routes.words(second, first));
+    Vector words = Pass::blockWords(routes.words(first, before), routes.words(second, first));
     bad = V::either(bad, Pass::refused(words, V::lanesWordBefore(beforeWords, words)));
     if (!V::isZero(bad)) break;
     std::copy(second, second + kVectors, before);
