@@ -107,7 +107,7 @@ for k in 11 20; do
     "$theirs"
   rm -rf "$work/typical"
 done
-for k in 16 20 31 32 33 40 63 64 100 254 255 1000; do
+for k in 16 20 31 32 33 40 63 64 100 127 128 254 255 1000; do
   trip "k$k" "$k" $((3000000 / (k + 1) - 1))
   measure "$work/k$k" "$work/k$k/output.txt" floor
   row "3 MB of $k-digit routes" "its floor" "$ratio" "$spread" "$own" "$theirs"
