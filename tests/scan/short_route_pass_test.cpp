@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ std::size_t modelPasses(const std::vector<std::string>& routes) {
 std::size_t formPasses(const ScanKernels& kernels, const std::vector<std::string>& routes) {
   std::string data;
   for (std::size_t r = 1; r < routes.size(); ++r) data += routes[r] + ' ';
-  data += std::string(300, 'x');
+  data += std::string(600, 'x');
   std::string previous = routes.front();
   previous.resize(kRouteBeforeRoom, '\0');
   return kernels.passShortRoutes(data.data(), data.size(), routes.front().size(), previous.data(),
@@ -100,8 +101,11 @@ std::vector<ScanForm> formsWithThePass() {
   return forms;
 }
 
-constexpr std::size_t kLengths[] = {1,  2,  11, 15, 16, 17, 31,  32,  33,
-                                    48, 63, 64, 65, 95, 96, 100, 127, 128};
+// Up to the longest routes that every vector form takes in registers (longer
+// ones a form may give back at once, to the block scans).
+constexpr std::size_t kLengths[] = {1,  2,  11,  15,  16,  17,  31,  32,  33,  48,  63,  64, 65,
+                                    95, 96, 100, 127, 128, 159, 160, 191, 192, 223, 224, 254};
+static_assert(kLengths[std::size(kLengths) - 1] == kWeightedRouteDigits);
 
 void expectModelsCount(const std::vector<ScanForm>& forms, const std::vector<std::string>& trip) {
   const std::size_t expected = modelPasses(trip);

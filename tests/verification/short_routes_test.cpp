@@ -149,9 +149,10 @@ TEST(ShortRoutesTest, EveryFormAndSplitGivesTheModelsVerdict) {
 // of the short-route scan would take for rearrangements if a count could
 // reach the weight of its pair's odd digit: 17 of one even digit weigh as
 // much as one of the odd digit after it at a weight of 17 (right for one
-// register, too small for two), 9 at a weight of 9, 30, 62 and 126 at weights
-// of 30, 62 and 126 (routes of 31, 63 and 127 digits in one, two and four
-// registers of 32 bytes), with the digits paired from 0 and from 1; beyond
+// register, too small for two), 9 at a weight of 9, 30, 62, 126 and 254 at
+// weights of 30, 62, 126 and 254 (routes of 31, 63, 127 and 255 digits in
+// one, two, four and eight registers of 32 bytes), with the digits paired
+// from 0 and from 1; beyond
 // 254 digits, where the counts of a pair and of its odd digits are summed
 // apart, a change between the two digits of a pair. Each stands amid
 // rearrangements, which are allowed, so that the scan reaches it.
@@ -202,6 +203,10 @@ TEST(ShortRoutesTest, DigitCountsAreNotMistakenAcrossPairs) {
        "2" + std::string(126, '3'), VerdictKind::WrongTransfer},
       {"four registers of 32 bytes, rearranged", std::string(126, '1') + "4",
        "4" + std::string(126, '1'), VerdictKind::Accepted},
+      {"eight registers of 32 bytes, 254 of a digit paired from 1", std::string(254, '1') + "4",
+       "2" + std::string(254, '3'), VerdictKind::WrongTransfer},
+      {"eight registers of 32 bytes, rearranged", std::string(254, '1') + "4",
+       "4" + std::string(254, '1'), VerdictKind::Accepted},
       {"one register, 9 of a digit", std::string(9, '2') + "5" + ones6,
        std::string(1, '3') + std::string(9, '4') + ones6, VerdictKind::WrongTransfer},
       {"one register, rearranged", std::string(9, '2') + "5" + ones6,

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 #include "scan/byte_codes.h"
@@ -48,34 +49,43 @@ std::size_t passRouteByRoute(const char* data, std::size_t size, std::size_t dig
                                             compare);
 }
 
+// The pass over routes of kVectors registers, two at a time, while the
+// transfers are compared (scan/generic/register_routes.h).
+template <std::size_t kVectors>
+std::size_t passInRegisters(const char* data, std::size_t size, std::size_t digitCount,
+                            char* previous, bool stopAtLeadingZero) {
+  return vector_scan::passRegisterRoutes<Avx2, kVectors, passRouteByRoute>(
+      data, size, digitCount, previous, stopAtLeadingZero);
+}
+
+// By the number of registers that a route and its space fill.
+constexpr std::size_t (*kRegisterPasses[])(const char*, std::size_t, std::size_t, char*, bool) = {
+    nullptr,
+    passInRegisters<1>,
+    passInRegisters<2>,
+    passInRegisters<3>,
+    passInRegisters<4>,
+    passInRegisters<5>,
+    passInRegisters<6>,
+    passInRegisters<7>,
+    passInRegisters<8>};
+
 // While the transfers are compared: routes of up to 15 digits two a vector,
 // one a lane, a block of four at a time (scan/generic/lane_routes.h: 13.5
-// instructions a route of 11 digits); routes of 16 to 127 digits in as few
-// vectors as hold them and their space, a block of two at a time
-// (scan/generic/register_routes.h: 41 instructions a route of one vector, 70
-// of two, 137 of four). The block that stops them goes route by route, as
-// does every route once the transfers are no longer compared.
+// instructions a route of 11 digits); routes of 16 to 255 digits in as few
+// vectors as hold them and their space, a block of two at a time (42
+// instructions a route of one vector, 71 of two, 137 of four). The block that
+// stops them goes route by route, as does every route once the transfers are
+// no longer compared.
 std::size_t passShortRoutes(const char* data, std::size_t size, std::size_t digitCount,
                             char* previous, bool stopAtLeadingZero, bool compare) {
   if (compare && digitCount <= vector_scan::kLaneRouteDigits) {
     return vector_scan::passLaneRoutes<Avx2, passSse2ShortRoutes>(data, size, digitCount, previous,
                                                                   stopAtLeadingZero);
   }
-  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 1>::kLongest) {
-    return vector_scan::passRegisterRoutes<Avx2, 1, passRouteByRoute>(data, size, digitCount,
-                                                                      previous, stopAtLeadingZero);
-  }
-  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 2>::kLongest) {
-    return vector_scan::passRegisterRoutes<Avx2, 2, passRouteByRoute>(data, size, digitCount,
-                                                                      previous, stopAtLeadingZero);
-  }
-  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 3>::kLongest) {
-    return vector_scan::passRegisterRoutes<Avx2, 3, passRouteByRoute>(data, size, digitCount,
-                                                                      previous, stopAtLeadingZero);
-  }
-  if (compare && digitCount <= vector_scan::RegisterRoutePass<Avx2, 4>::kLongest) {
-    return vector_scan::passRegisterRoutes<Avx2, 4, passRouteByRoute>(data, size, digitCount,
-                                                                      previous, stopAtLeadingZero);
+  const std::size_t vectors = (digitCount + Avx2::kWidth) / Avx2::kWidth;
+  if (compare && vectors < std::size(kRegisterPasses)) {
+    return kRegisterPasses[vectors](data, size, digitCount, previous, stopAtLeadingZero);
   }
   return passRouteByRoute(data, size, digitCount, previous, stopAtLeadingZero, compare);
 }

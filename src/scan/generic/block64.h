@@ -49,7 +49,7 @@ std::uint64_t digitBits(typename V::Vector v) {
 // compiled for that set alone.
 template <class V>
 struct RoutePlaces {
-  static constexpr std::size_t kMost = 128;
+  static constexpr std::size_t kMost = 256;
   unsigned char low[kMost];
   unsigned char span[kMost];
   unsigned char beyond[kMost];

@@ -1,4 +1,4 @@
-// The pass over routes that fill most of one to four vectors, one route
+// The pass over routes that fill most of one to eight vectors, one route
 // kVectors vectors (the members beyond scan/generic/block64.h: fromLane,
 // lookup, wordTotals, lanesOf, swappedLanes, lanesWordBefore, splat64,
 // differ, greater64), written once over the vector primitives `V` of a set
