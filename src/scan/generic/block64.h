@@ -5,6 +5,7 @@
 // that set's kernels.cpp. Nothing in this folder names an instruction set.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -67,6 +68,20 @@ struct RoutePlaces {
     }
   }
 };
+
+// After a pass over whole blocks of routes of `digitCount` digits at `data`
+// that passed over `passed` of them: the block that stopped it, or the routes
+// after the last block, route by route (`routeByRoute`, a pass as
+// ScanKernels::passShortRoutes), in at most the `blockBytes` bytes that a
+// block and its loads take. Gives how many routes both passed over.
+template <class V, auto routeByRoute>
+std::size_t passRestRouteByRoute(const char* data, std::size_t size, std::size_t digitCount,
+                                 char* previous, bool stopAtLeadingZero, std::size_t passed,
+                                 std::size_t blockBytes) {
+  const std::size_t taken = passed * (digitCount + 1);
+  return passed + routeByRoute(data + taken, std::min(size - taken, blockBytes), digitCount,
+                               previous, stopAtLeadingZero, true);
+}
 
 // The sum of the signed bytes of `v`: each biased by 128 into an unsigned
 // byte, summed against zero, the bias taken off again.

@@ -151,18 +151,16 @@ std::size_t passLaneRouteBlocks(const char* data, std::size_t size, std::size_t 
   return passed;
 }
 
-// The blocks, then route by route (`routeByRoute`, a pass as
-// ScanKernels::passShortRoutes) the block that stopped them or the routes
-// after the last block.
+// The blocks, then route by route (`routeByRoute`) the block that stopped
+// them or the routes after the last block.
 template <class V, auto routeByRoute>
 std::size_t passLaneRoutes(const char* data, std::size_t size, std::size_t digitCount,
                            char* previous, bool stopAtLeadingZero) {
-  const std::size_t unit = digitCount + 1;
+  using Pass = LaneRoutePass<V>;
   std::size_t passed = passLaneRouteBlocks<V>(data, size, digitCount, previous, stopAtLeadingZero);
-  std::size_t rest = size - passed * unit;
-  std::size_t window = std::min(rest, LaneRoutePass<V>::kBlock * unit + LaneRoutePass<V>::kLane);
-  return passed +
-         routeByRoute(data + passed * unit, window, digitCount, previous, stopAtLeadingZero, true);
+  return passRestRouteByRoute<V, routeByRoute>(data, size, digitCount, previous, stopAtLeadingZero,
+                                               passed,
+                                               Pass::kBlock * (digitCount + 1) + Pass::kLane);
 }
 
 }  // namespace vector_scan

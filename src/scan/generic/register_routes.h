@@ -204,20 +204,17 @@ std::size_t passRegisterRouteBlocks(const char* data, std::size_t size, std::siz
   return passed;
 }
 
-// The blocks, then route by route (`routeByRoute`, a pass as
-// ScanKernels::passShortRoutes) the block that stopped them or the routes
-// after the last block.
+// The blocks, then route by route (`routeByRoute`) the block that stopped
+// them or the routes after the last block.
 template <class V, std::size_t kVectors, auto routeByRoute>
 std::size_t passRegisterRoutes(const char* data, std::size_t size, std::size_t digitCount,
                                char* previous, bool stopAtLeadingZero) {
   using Pass = RegisterRoutePass<V, kVectors>;
-  const std::size_t unit = digitCount + 1;
   std::size_t passed =
       passRegisterRouteBlocks<V, kVectors>(data, size, digitCount, previous, stopAtLeadingZero);
-  std::size_t rest = size - passed * unit;
-  std::size_t window = std::min(rest, Pass::kBlock * unit + Pass::kLoaded);
-  return passed +
-         routeByRoute(data + passed * unit, window, digitCount, previous, stopAtLeadingZero, true);
+  return passRestRouteByRoute<V, routeByRoute>(data, size, digitCount, previous, stopAtLeadingZero,
+                                               passed,
+                                               Pass::kBlock * (digitCount + 1) + Pass::kLoaded);
 }
 
 }  // namespace vector_scan
